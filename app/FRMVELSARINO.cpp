@@ -5,6 +5,7 @@
 #include "startup.h"
 
 #include "common/calcwindow.h"
+#include "common/registry.h"
 #include "common/windowmanager.h"
 
 #include <QMenuBar>
@@ -16,7 +17,7 @@ const QColor blue(0, 0, 255);
 
 class FRMVELSARINO : public CalcWindow {
 public:
-    FRMVELSARINO() : CalcWindow("FRMVELSARINO", "VELSARINO    -   TONDELLA")
+    FRMVELSARINO() : CalcWindow("VELSARINO    -   TONDELLA")
     {
         buildMenuBar(menuBar(), this);
         // Ten entries share the width of the window: keep them close together.
@@ -61,6 +62,7 @@ private:
 
 CalcWindow* createMainWindow()
 {
+    WindowRegistry::Naming naming("FRMVELSARINO");
     auto* window = new FRMVELSARINO;
     WindowManager::instance().setMainWindow(window);
     window->load();

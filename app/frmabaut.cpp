@@ -5,7 +5,7 @@
 
 class frmabaut : public CalcWindow {
 public:
-    frmabaut() : CalcWindow("frmabaut", "Informazioni")
+    frmabaut() : CalcWindow("Informazioni")
     {
         setSizeTwips(8700, 5820);
         setFontStyle(Label1, 9.5, true);

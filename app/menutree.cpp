@@ -226,6 +226,24 @@ QAction* makeEntry(const MenuEntry& e, QObject* parent, QWidget* mainWindow)
     }
     return action;
 }
+
+// A submenu with nothing to open yet is itself disabled, with the entries' tooltip: a user should
+// not have to open it to find that out. Returns whether the menu has an enabled entry.
+bool disableEmptySubmenus(QMenu* menu)
+{
+    bool anyEnabled = false;
+    for (QAction* action : menu->actions()) {
+        if (QMenu* sub = action->menu()) {
+            const bool subEnabled = disableEmptySubmenus(sub);
+            action->setEnabled(subEnabled);
+            action->setToolTip(subEnabled ? QString() : notYetAvailable);
+            anyEnabled = anyEnabled || subEnabled;
+        } else if (action->isEnabled() && !action->isSeparator()) {
+            anyEnabled = true;
+        }
+    }
+    return anyEnabled;
+}
 } // namespace
 
 void buildMenuBar(QMenuBar* bar, QWidget* mainWindow)
@@ -256,6 +274,7 @@ void buildMenuBar(QMenuBar* bar, QWidget* mainWindow)
             }
             into->addAction(makeEntry(e, into, mainWindow));
         }
+        disableEmptySubmenus(menu);
     }
     bar->addAction(makeEntry(readmeEntry(), bar, mainWindow));
 }

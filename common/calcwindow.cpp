@@ -1,6 +1,7 @@
 #include "calcwindow.h"
 
 #include "handlers.h"
+#include "registry.h"
 #include "windowmanager.h"
 
 #include <QCloseEvent>
@@ -44,9 +45,10 @@ private:
 };
 } // namespace
 
-CalcWindow::CalcWindow(const QString& formName, const QString& title) : formName_(formName)
+CalcWindow::CalcWindow(const QString& title) : formName_(WindowRegistry::formBeingCreated())
 {
-    setObjectName(formName);
+    Q_ASSERT_X(!formName_.isEmpty(), "CalcWindow", "a window is created through the registry");
+    setObjectName(formName_);
     setWindowTitle(title);
     setAttribute(Qt::WA_DeleteOnClose);
     client_ = new ClientArea(this);
@@ -185,15 +187,23 @@ Label* CalcWindow::resultLabel(const QString& name, Twips at, QWidget* parent)
     return l;
 }
 
+Label* CalcWindow::valueLabel(const QString& name, Twips at, QWidget* parent)
+{
+    Label* l = label(name, QString(), at, parent);
+    l->setFitting(true);
+    l->setWordWrap(false);
+    return l;
+}
+
 void CalcWindow::showAsResult(Label* l)
 {
-    // A thin sunken edge all round, drawn by the style as it draws a text field.
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setFrameShadow(QFrame::Sunken);
+    // The label paints its own panel; the whole text stays readable however long it grows.
+    l->setFrameShape(QFrame::NoFrame);
+    l->setContentsMargins(1, 1, 1, 1);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     l->setIndent(4);
     l->setWordWrap(false);
-    setBackColor(l, Qt::white);
+    l->setResultLook(true);
 }
 
 TextBox* CalcWindow::textBox(const QString& name, Twips at, QWidget* parent, const QString& text)

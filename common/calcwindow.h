@@ -27,7 +27,8 @@ class CalcWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    CalcWindow(const QString& formName, const QString& title);
+    // The form name comes from the window's registration (REGISTER_WINDOW).
+    explicit CalcWindow(const QString& title);
 
     const QString& formName() const { return formName_; }
 
@@ -88,9 +89,12 @@ protected:
     // Control factories. The parent is the client area unless a frame or picture is given.
     Label* label(const QString& name, const QString& caption, Twips at, QWidget* parent = nullptr);
     Label* label(ControlArray<Label>& array, int index, const QString& caption, Twips at, QWidget* parent = nullptr);
-    // A label that shows a result: sunken, on a white ground.
+    // A label that shows a result: a tinted panel while it holds one, nothing while empty; its
+    // whole text stays readable however long (see Label).
     Label* resultLabel(const QString& name, Twips at, QWidget* parent = nullptr);
     static void showAsResult(Label* label);
+    // A value written on a drawing: no panel, but the same rule for long texts.
+    Label* valueLabel(const QString& name, Twips at, QWidget* parent = nullptr);
     TextBox* textBox(const QString& name, Twips at, QWidget* parent = nullptr, const QString& text = QString());
     TextBox* textBox(ControlArray<TextBox>& array, int index, Twips at, QWidget* parent = nullptr);
     Button* button(const QString& name, const QString& caption, Twips at, QWidget* parent = nullptr);

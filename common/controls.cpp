@@ -9,6 +9,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QSvgRenderer>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -96,6 +97,125 @@ void Label::click()
 {
     if (click_)
         HandlerContext::run(click_);
+}
+
+void Label::setFitting(bool on)
+{
+    fitting_ = on;
+    update();
+}
+
+void Label::setResultLook(bool on)
+{
+    resultLook_ = on;
+    fitting_ = fitting_ || on;
+    // The panel is painted by the label itself, only when it holds a result.
+    setAutoFillBackground(false);
+    update();
+}
+
+QRect Label::textArea() const
+{
+    QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    int indent = this->indent();
+    if (indent < 0)
+        indent = frameWidth() > 0 ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
+    if (a & Qt::AlignLeft)
+        area.setLeft(area.left() + indent);
+    else if (a & Qt::AlignRight)
+        area.setRight(area.right() - indent);
+    if (a & Qt::AlignTop)
+        area.setTop(area.top() + indent);
+    else if (a & Qt::AlignBottom)
+        area.setBottom(area.bottom() - indent);
+    return area;
+}
+
+int Label::textFlags() const
+{
+    return int(QStyle::visualAlignment(layoutDirection(), alignment())) | (wordWrap() ? Qt::TextWordWrap : 0);
+}
+
+bool Label::fitsAt(const QFont& font) const
+{
+    const QString t = text();
+    if (t.isEmpty())
+        return true;
+    const QRect area = textArea();
+    const QFontMetrics fm(font);
+    const QRect needed = fm.boundingRect(QRect(area.topLeft(), QSize(area.width(), 100000)), textFlags(), t);
+    return needed.width() <= area.width() + 1 && needed.height() <= area.height() + 1;
+}
+
+QFont Label::floorFont() const
+{
+    QFont f = font();
+    if (f.pointSizeF() > floorPointSize)
+        f.setPointSizeF(floorPointSize);
+    return f;
+}
+
+Label::Painted Label::painted() const
+{
+    Painted p;
+    p.font = font();
+    p.text = text();
+    if (!fitting_ || fitsAt(p.font))
+        return p;
+    const double floor = floorFont().pointSizeF();
+    QFont f = font();
+    for (double size = f.pointSizeF() - 0.5; size >= floor - 0.01; size -= 0.5) {
+        f.setPointSizeF(size);
+        if (fitsAt(f)) {
+            p.fit = Fit::Shrunk;
+            p.font = f;
+            return p;
+        }
+    }
+    // Even the floor is too large: one line, cut in the middle, so that both the first digits and
+    // the unit stay in view.
+    p.fit = Fit::Elided;
+    p.font = floorFont();
+    QString oneLine = text();
+    oneLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    p.text = QFontMetrics(p.font).elidedText(oneLine, Qt::ElideMiddle, textArea().width());
+    return p;
+}
+
+bool Label::event(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip && fitting_ && toolTip().isEmpty() && painted().fit == Fit::Elided) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        QToolTip::showText(help->globalPos(), text(), this);
+        return true;
+    }
+    return QLabel::event(e);
+}
+
+void Label::paintEvent(QPaintEvent* e)
+{
+    if (!fitting_) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    if (resultLook_) {
+        if (text().isEmpty())
+            return;
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF panel = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.setPen(QPen(resultBorderColor, 1));
+        p.setBrush(resultPanelColor);
+        p.drawRoundedRect(panel, 2, 2);
+    } else {
+        drawFrame(&p);
+    }
+    const Painted shown = painted();
+    p.setFont(shown.font);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    const int flags = shown.fit == Fit::Elided ? (textFlags() & ~Qt::TextWordWrap) : textFlags();
+    p.drawText(textArea(), flags, shown.text);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* e)

@@ -46,6 +46,9 @@ void setForeColor(QWidget* w, const QColor& color);
 QColor foreColor(const QWidget* w);
 void setBackColor(QWidget* w, const QColor& color);
 QColor systemButtonTextColor();
+// The look of a result: a pale panel with a thin edge, unlike the white sunken input field.
+inline const QColor resultPanelColor(0xE8, 0xEF, 0xF7);
+inline const QColor resultBorderColor(0x9A, 0xAE, 0xC6);
 // Font size in points, boldness and, where given, the family.
 void setFontStyle(QWidget* w, double pointSize, bool bold = false, const QString& family = QString());
 
@@ -70,6 +73,13 @@ private:
 
 // ---------------------------------------------------------------------------------------------
 // Label: plain text, word-wrapped inside its box as labels of the time were; may react to clicks.
+//
+// A label that shows a result keeps its whole text readable however long the number grows: when
+// the text does not fit its box, it is painted in a smaller font, down to a floor; when even that
+// does not fit, it is cut in the middle with an ellipsis and the whole text is its tooltip. The
+// label's text itself stays whole, only the painting adapts. A result label also has its own look,
+// a tinted panel when it holds a result and nothing at all when it is empty, so that it never reads
+// as a field waiting for input.
 
 class Label : public QLabel {
     Q_OBJECT
@@ -79,11 +89,38 @@ public:
     void onClick(std::function<void()> handler) { click_ = std::move(handler); }
     void click();
 
+    // The fitting rule above, without the result look (values written on a drawing).
+    void setFitting(bool on);
+    bool isFitting() const { return fitting_; }
+    // The result look, with the fitting rule.
+    void setResultLook(bool on);
+    bool hasResultLook() const { return resultLook_; }
+
+    // How the present text is painted.
+    enum class Fit { Whole, Shrunk, Elided };
+    struct Painted {
+        Fit fit = Fit::Whole;
+        QFont font;
+        QString text; // as painted: the text, or the text cut in the middle
+    };
+    Painted painted() const;
+    // True when the text, at the given font, fits the label's box without being cut.
+    bool fitsAt(const QFont& font) const;
+    // The smallest font the rule shrinks to.
+    QFont floorFont() const;
+    static constexpr double floorPointSize = 6.5;
+
 protected:
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    QRect textArea() const;
+    int textFlags() const;
     std::function<void()> click_;
+    bool fitting_ = false;
+    bool resultLook_ = false;
 };
 
 // ---------------------------------------------------------------------------------------------

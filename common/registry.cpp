@@ -18,10 +18,26 @@ bool WindowRegistry::add(const QString& form, Factory factory)
 
 bool WindowRegistry::contains(const QString& form) { return factories().count(form) > 0; }
 
+namespace {
+QString& nameInCreation()
+{
+    static QString name;
+    return name;
+}
+} // namespace
+
+WindowRegistry::Naming::Naming(const QString& form) : saved_(nameInCreation()) { nameInCreation() = form; }
+WindowRegistry::Naming::~Naming() { nameInCreation() = saved_; }
+
+QString WindowRegistry::formBeingCreated() { return nameInCreation(); }
+
 CalcWindow* WindowRegistry::create(const QString& form)
 {
     const auto it = factories().find(form);
-    return it == factories().end() ? nullptr : it->second();
+    if (it == factories().end())
+        return nullptr;
+    Naming naming(form);
+    return it->second();
 }
 
 QStringList WindowRegistry::forms()

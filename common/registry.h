@@ -19,6 +19,21 @@ public:
     static bool contains(const QString& form);
     static CalcWindow* create(const QString& form); // nullptr for a form not registered
     static QStringList forms();                      // sorted
+
+    // The form name of the window being built: a window learns its name from its registration, so
+    // that the name is written once. A window built outside the registry (the main window) names
+    // itself with a Naming for the time of its construction.
+    static QString formBeingCreated();
+    class Naming {
+    public:
+        explicit Naming(const QString& form);
+        ~Naming();
+        Naming(const Naming&) = delete;
+        Naming& operator=(const Naming&) = delete;
+
+    private:
+        QString saved_;
+    };
 };
 
 #define VELSARINO_JOIN2(a, b) a##b

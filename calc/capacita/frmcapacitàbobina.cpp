@@ -6,7 +6,7 @@
 
 class frmcapacitabobina : public CalcWindow {
 public:
-    frmcapacitabobina() : CalcWindow("frmcapacitàbobina", "CAPACITA'  PROPRIA DI UNA BOBINA")
+    frmcapacitabobina() : CalcWindow("CAPACITA'  PROPRIA DI UNA BOBINA")
     {
         setSizeTwips(7440, 3720);
         setFontStyle(Label1, 9, true);

@@ -8,7 +8,7 @@
 
 class frmcondensatori : public CalcWindow {
 public:
-    frmcondensatori() : CalcWindow("frmcondensatori", "CONDENSATORI IN SERIE E IN PARALLELO")
+    frmcondensatori() : CalcWindow("CONDENSATORI IN SERIE E IN PARALLELO")
     {
         setSizeTwips(7920, 3360);
         cmdcalcola->setToolTip("abilita il calcolo");

@@ -6,7 +6,6 @@
 
 namespace {
 const TimeConstantTexts texts = {
-    "frmcostantetemporc",
     "Calcolo costante di tempo in un circuito con  Resistenza e Capacità",
     "LA COSTANTE DI TEMPO RAPPRESENTA IL TEMPO IMPIEGATO DA UN CONDENSATORE A CARICARSI AL 63 %  ATTRAVERSO UNA "
     "RESISTENZA",

@@ -6,7 +6,6 @@
 
 namespace {
 const TimeConstantTexts texts = {
-    "frmcostantetemporl",
     "Calcolo costante di tempo in un circuito con  Resistenza e Induttanza",
     "LA COSTANTE DI TEMPO RAPPRESENTA IL TEMPO IMPIEGATO DALLA CORRENTE A RAGGIUNGERE IL 63 %  DEL VALORE MASSIMO",
     {"RESISTENZA e INDUTTANZA", "TEMPO e RESISTENZA", "TEMPO e INDUTTANZA"},

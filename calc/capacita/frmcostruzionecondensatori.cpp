@@ -35,7 +35,7 @@ const Breakdown breakdownTable[5] = {
 
 class frmcostruzionecondensatori : public CalcWindow {
 public:
-    frmcostruzionecondensatori() : CalcWindow("frmcostruzionecondensatori", "COSTRUZIONE CONDENSATORI")
+    frmcostruzionecondensatori() : CalcWindow("COSTRUZIONE CONDENSATORI")
     {
         setSizeTwips(9120, 6240);
         frame1->setToolTip("valore della costante dielettrica");

@@ -8,7 +8,7 @@
 
 class frmesempiocostempo : public CalcWindow {
 public:
-    frmesempiocostempo() : CalcWindow("frmesempiocostempo", "TENSIONE AI CAPI DI UN CONDENSATORE ISTANTE PER ISTANTE")
+    frmesempiocostempo() : CalcWindow("TENSIONE AI CAPI DI UN CONDENSATORE ISTANTE PER ISTANTE")
     {
         setSizeTwips(8640, 5760);
         setFontStyle(Label1, 8.5, true);

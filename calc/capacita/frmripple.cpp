@@ -44,7 +44,7 @@ void paintBridge(QPainter& p)
 
 class frmripple : public CalcWindow {
 public:
-    frmripple() : CalcWindow("frmripple", "Dimensionamento del condensatore anti ripple")
+    frmripple() : CalcWindow("Dimensionamento del condensatore anti ripple")
     {
         txtpercentuale->setToolTip("inserisci percentuale ");
         txtvolt->setToolTip("inserisci Volt");

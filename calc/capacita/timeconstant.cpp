@@ -3,7 +3,7 @@
 #include "common/numbers.h"
 
 TimeConstantWindow::TimeConstantWindow(const TimeConstantTexts& texts)
-    : CalcWindow(texts.form, texts.title),
+    : CalcWindow(texts.title),
       texts_(texts),
       Label1(label("Label1", texts.note, {240, 150, 8040, 480})),
       Frame1(frame("Frame1", "dati conosciuti", {240, 780, 3120, 1500})),

@@ -9,7 +9,6 @@
 #include "common/real.h"
 
 struct TimeConstantTexts {
-    const char* form;
     const char* title;
     const char* note;
     const char* options[3];

@@ -10,7 +10,7 @@
 
 class frmadattatoriLC : public CalcWindow {
 public:
-    frmadattatoriLC() : CalcWindow("frmadattatoriLC", "ADATTATORI AD INDUTTANZA - CAPACITA'")
+    frmadattatoriLC() : CalcWindow("ADATTATORI AD INDUTTANZA - CAPACITA'")
     {
         setSizeTwips(9120, 5160);
         txtinput->setToolTip("minore dell'impedenza output");

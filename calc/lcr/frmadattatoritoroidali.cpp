@@ -12,7 +12,7 @@
 class frmadattatoritoroidali : public ToroidWindow {
 public:
     frmadattatoritoroidali()
-        : ToroidWindow("frmadattatoritoroidali", " ADATTATORI  D'IMPEDENZA A NUCLEI TOROIDALI  PER ANTENNE",
+        : ToroidWindow(" ADATTATORI  D'IMPEDENZA A NUCLEI TOROIDALI  PER ANTENNE",
                        "CLICCARE SUL TOROIDE SELEZIONATO")
     {
         setSizeTwips(9480, 6480);

@@ -11,7 +11,7 @@
 
 class frmamidon : public ToroidWindow {
 public:
-    frmamidon() : ToroidWindow("frmamidon", "NUCLEI TOROIDALI IN POLVERE DI FERRO   SERIE T", "SELEZIONARE IL TOROIDE")
+    frmamidon() : ToroidWindow("NUCLEI TOROIDALI IN POLVERE DI FERRO   SERIE T", "SELEZIONARE IL TOROIDE")
     {
         setSizeTwips(9480, 5700);
         setForeColor(lblpunto, Qt::red);

@@ -12,7 +12,7 @@ const QString micro = QString(QChar(0x00B5));
 
 class frmbobine : public CalcWindow {
 public:
-    frmbobine() : CalcWindow("frmbobine", "CALCOLO BOBINE MONOSTRATO IN ARIA PER STADI NON DI POTENZA")
+    frmbobine() : CalcWindow("CALCOLO BOBINE MONOSTRATO IN ARIA PER STADI NON DI POTENZA")
     {
         setSizeTwips(7680, 5880);
         lbldiametro->setToolTip("calcolato al centro spira");

@@ -127,7 +127,7 @@ void paintSpiral(QPainter& p, const QSize& size)
 
 class frmbobinepiatte : public CalcWindow {
 public:
-    frmbobinepiatte() : CalcWindow("frmbobinepiatte", "BOBINE SU CIRCUITO STAMPATO")
+    frmbobinepiatte() : CalcWindow("BOBINE SU CIRCUITO STAMPATO")
     {
         setSizeTwips(9660, 5700);
         for (Label* name : {Label1, Label2, Label3, Label4}) {

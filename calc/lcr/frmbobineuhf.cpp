@@ -7,7 +7,7 @@
 
 class frmbobineuhf : public CalcWindow {
 public:
-    frmbobineuhf() : CalcWindow("frmbobineuhf", "Bobine adatte per  uso in UHF")
+    frmbobineuhf() : CalcWindow("Bobine adatte per  uso in UHF")
     {
         setSizeTwips(7080, 4440);
         setFontStyle(lblinduttanza, 9, true);

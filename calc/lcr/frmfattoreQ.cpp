@@ -9,7 +9,7 @@
 class frmfattoreQ : public ResonantCircuitWindow {
 public:
     frmfattoreQ()
-        : ResonantCircuitWindow("frmfattoreQ", "CALCOLO DEL  FATTORE DI MERITO E DELLA LARGHEZZA DI BANDA",
+        : ResonantCircuitWindow("CALCOLO DEL  FATTORE DI MERITO E DELLA LARGHEZZA DI BANDA",
                                 "SI DETERMINA IL FATTORE DI MERITO E LA LARGHEZZA DI BANDA  A 3 dB  IN UN CIRCUITO  "
                                 "R-L-C  IN RISONANZA, SUPPONENDO CHE I COMPONENTI SIANO PRIVI DI PERDITE",
                                 "2")

@@ -9,7 +9,7 @@
 class frmimprisonanza : public ResonantCircuitWindow {
 public:
     frmimprisonanza()
-        : ResonantCircuitWindow("frmimprisonanza", "CALCOLO DELL'IMPEDENZA IN UN CIRCUITO IN RISONANZA",
+        : ResonantCircuitWindow("CALCOLO DELL'IMPEDENZA IN UN CIRCUITO IN RISONANZA",
                                 "NOTA LA CAPACITA',  L' INDUTTANZA E LA RESISTENZA,  SI DETERMINA IL VALORE "
                                 "DELL'IMPEDENZA IN UN CIRCUITO  R-L-C  IN RISONANZA, SUPPONENDO CHE I COMPONENTI "
                                 "SIANO PRIVI DI PERDITE",

@@ -6,7 +6,7 @@
 
 class frmreattanza : public CalcWindow {
 public:
-    frmreattanza() : CalcWindow("frmreattanza", "Reattanza ")
+    frmreattanza() : CalcWindow("Reattanza ")
     {
         setSizeTwips(6720, 4230);
         setFontStyle(lblfantasma, 9, true);

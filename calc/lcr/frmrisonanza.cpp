@@ -7,7 +7,7 @@
 
 class frmrisonanza : public CalcWindow {
 public:
-    frmrisonanza() : CalcWindow("frmrisonanza", "RISONANZA")
+    frmrisonanza() : CalcWindow("RISONANZA")
     {
         setSizeTwips(6300, 4560);
         for (Label* result : {lbloutputfrequenza, lbloutputmetri, lbloutputreattanza})

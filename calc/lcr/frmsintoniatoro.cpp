@@ -33,7 +33,7 @@ const QColor fieldBackground(0xE0, 0xE0, 0xE0);
 
 class frmsintoniatoro : public ToroidWindow {
 public:
-    frmsintoniatoro() : ToroidWindow("frmsintoniatoro", "BOBINE DI SINTONIA CON NUCLEI TOROIDALI ", "SELEZIONARE IL TOROIDE")
+    frmsintoniatoro() : ToroidWindow("BOBINE DI SINTONIA CON NUCLEI TOROIDALI ", "SELEZIONARE IL TOROIDE")
     {
         setSizeTwips(9480, 7080);
         setForeColor(lblpunto, Qt::red);

@@ -56,7 +56,7 @@ void paintRod(QPainter& p)
 
 class frmtrasferroxcube : public CalcWindow {
 public:
-    frmtrasferroxcube() : CalcWindow("frmtrasferroxcube", "TRASFORMATORI CILINDRICI PER RADIO FREQUENZA IN FERROXCUBE")
+    frmtrasferroxcube() : CalcWindow("TRASFORMATORI CILINDRICI PER RADIO FREQUENZA IN FERROXCUBE")
     {
         setSizeTwips(9480, 5820);
         txtf->setToolTip("MASSIMO 3 MEGA HERTZ");

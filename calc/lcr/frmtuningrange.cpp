@@ -8,7 +8,7 @@
 
 class frmtuningrange : public CalcWindow {
 public:
-    frmtuningrange() : CalcWindow("frmtuningrange", "RAPPORTO DI SINTONIZZAZIONE")
+    frmtuningrange() : CalcWindow("RAPPORTO DI SINTONIZZAZIONE")
     {
         setSizeTwips(8400, 4640);
         for (Label* note : {Label1, Label2}) {

@@ -20,7 +20,7 @@ const Rows rowsOf[3] = {
 
 class frmvalinduttanza : public CalcWindow {
 public:
-    frmvalinduttanza() : CalcWindow("frmvalinduttanza", "Calcolo dei parametri di un circuito con  Induttanza e Capacità")
+    frmvalinduttanza() : CalcWindow("Calcolo dei parametri di un circuito con  Induttanza e Capacità")
     {
         setSizeTwips(8400, 4110);
         for (int i : {0, 1, 2})

@@ -2,9 +2,9 @@
 
 #include "common/numbers.h"
 
-ResonantCircuitWindow::ResonantCircuitWindow(const QString& form, const QString& title, const QString& note,
+ResonantCircuitWindow::ResonantCircuitWindow(const QString& title, const QString& note,
                                              const QString& initialR)
-    : CalcWindow(form, title)
+    : CalcWindow(title)
 {
     for (Label* heading : {Label4, Label5}) {
         heading->setAlignment(Qt::AlignCenter);

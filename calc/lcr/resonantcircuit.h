@@ -10,7 +10,7 @@
 
 class ResonantCircuitWindow : public CalcWindow {
 protected:
-    ResonantCircuitWindow(const QString& form, const QString& title, const QString& note, const QString& initialR);
+    ResonantCircuitWindow(const QString& title, const QString& note, const QString& initialR);
 
     struct Resonance {
         Real R;

@@ -6,7 +6,7 @@
 
 class ToroidWindow : public CalcWindow {
 protected:
-    ToroidWindow(const QString& form, const QString& title, const QString& prompt) : CalcWindow(form, title)
+    ToroidWindow(const QString& title, const QString& prompt) : CalcWindow(title)
     {
         lblhelp1->setText(prompt);
         setForeColor(lblhelp1, Qt::red);

@@ -19,7 +19,7 @@ QString periodText(Real T) { return "IL PERIODO E'  " + formatGeneral(roundFixed
 
 class frmcorralternata : public CalcWindow {
 public:
-    frmcorralternata() : CalcWindow("frmcorralternata", "CORRENTE ALTERNATA IN FUNZIONE DEL TEMPO")
+    frmcorralternata() : CalcWindow("CORRENTE ALTERNATA IN FUNZIONE DEL TEMPO")
     {
         setSizeTwips(7290, 5190);
         Frame1->setToolTip("effettuare una scelta");

@@ -15,7 +15,7 @@ const QString onlyPositive = "SOLO VALORI POSITIVI";
 
 class frmdB : public CalcWindow {
 public:
-    frmdB() : CalcWindow("frmdB", "CONVERSIONI TRA DECIBEL E VARIAZIONI DI SEGNALE")
+    frmdB() : CalcWindow("CONVERSIONI TRA DECIBEL E VARIAZIONI DI SEGNALE")
     {
         setSizeTwips(7890, 4900);
         setLargestSizeTwips(7890, 6700);

@@ -52,7 +52,7 @@ Scale scaleOf(Real P)
 
 class frmdBW : public CalcWindow {
 public:
-    frmdBW() : CalcWindow("frmdBW", "Conversioni dBWatt - dBmilliWatt in Watt - Volt")
+    frmdBW() : CalcWindow("Conversioni dBWatt - dBmilliWatt in Watt - Volt")
     {
         setSizeTwips(9390, 5160);
         txtinput->setToolTip("inserisci il valore");

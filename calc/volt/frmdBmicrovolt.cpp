@@ -11,7 +11,7 @@ const QString negativeValues = "NON ESISTONO VALORI NEGATIVI";
 
 class frmdBmicrovolt : public CalcWindow {
 public:
-    frmdBmicrovolt() : CalcWindow("frmdBmicrovolt", "dBmicrovolt RIFERITO AD IMPEDENZE DI 75 Ohm")
+    frmdBmicrovolt() : CalcWindow("dBmicrovolt RIFERITO AD IMPEDENZE DI 75 Ohm")
     {
         setSizeTwips(7260, 4560);
         setFontStyle(Label1, 8.5, true);

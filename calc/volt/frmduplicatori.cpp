@@ -8,7 +8,7 @@
 
 class frmduplicatori : public CalcWindow {
 public:
-    frmduplicatori() : CalcWindow("frmduplicatori", "CALCOLO DEI CONDENSATORI IN CIRCUITI DUPLICATORI DI TENSIONI")
+    frmduplicatori() : CalcWindow("CALCOLO DEI CONDENSATORI IN CIRCUITI DUPLICATORI DI TENSIONI")
     {
         setSizeTwips(9840, 5760);
         for (Label* title : {Label1, Label2})

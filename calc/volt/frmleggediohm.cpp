@@ -25,7 +25,7 @@ const QString resultPicture = "#,##0.###";
 
 class frmleggediohm : public CalcWindow {
 public:
-    frmleggediohm() : CalcWindow("frmleggediohm", "POTENZA - TENSIONE - CORRENTE - RESISTENZA")
+    frmleggediohm() : CalcWindow("POTENZA - TENSIONE - CORRENTE - RESISTENZA")
     {
         setSizeTwips(8100, 5340);
         Frame1->setToolTip("effettuare una scelta");

@@ -26,7 +26,7 @@ const QColor chosenColor(0, 0, 192);
 
 class frmvolt : public CalcWindow {
 public:
-    frmvolt() : CalcWindow("frmvolt", "VOLT EFFICACI - VOLT DI PICCO - VOLT PICCO PICCO")
+    frmvolt() : CalcWindow("VOLT EFFICACI - VOLT DI PICCO - VOLT PICCO PICCO")
     {
         setSizeTwips(6990, 4830);
         txtinput->setToolTip("inserisci il voltaggio");

@@ -23,7 +23,7 @@ QStringList journal; // what the handlers of the test windows did, in order
 // A modeless window with a cascade: setting txtb from txta's Change runs txtb's Change at that point.
 class frmprovauno : public CalcWindow {
 public:
-    frmprovauno() : CalcWindow("frmprovauno", "PROVA UNO")
+    frmprovauno() : CalcWindow("PROVA UNO")
     {
         setSizeTwips(6000, 4000);
         Option1.onClick([](int i) { journal << QStringLiteral("Option1(%1)").arg(i); });
@@ -70,7 +70,7 @@ REGISTER_WINDOW("frmprovauno", frmprovauno)
 // A window whose first control is an option whose Click divides by zero.
 class frmprovadue : public CalcWindow {
 public:
-    frmprovadue() : CalcWindow("frmprovadue", "PROVA DUE")
+    frmprovadue() : CalcWindow("PROVA DUE")
     {
         Option1.onClick([this](int) {
             lbl->setText("scritta");
