@@ -47,6 +47,8 @@ Real log(Real x)
     return checked(std::log(x.value()));
 }
 
+Real log10(Real x) { return log(x) / log(Real(10)); }
+
 Real exp(Real x) { return checked(std::exp(x.value())); }
 
 Real pow(Real base, Real exponent)

@@ -72,6 +72,7 @@ inline Real& Real::operator/=(Real o) { return *this = *this / o; }
 // Checked mathematics. Names follow the usual ones so that formulas read as on paper.
 Real sqrt(Real x);            // x < 0: invalid operation
 Real log(Real x);             // natural logarithm; x <= 0: invalid operation
+Real log10(Real x);           // log(x) / log(10), with the same checks
 Real exp(Real x);             // overflow beyond the double range
 Real pow(Real base, Real exponent); // the ^ of a formula: 0 to a negative power divides by zero,
                                      // a negative base with a fractional exponent is invalid

@@ -9,11 +9,10 @@ const TimeConstantTexts texts = {
     "Calcolo costante di tempo in un circuito con  Resistenza e Capacità",
     "LA COSTANTE DI TEMPO RAPPRESENTA IL TEMPO IMPIEGATO DA UN CONDENSATORE A CARICARSI AL 63 %  ATTRAVERSO UNA "
     "RESISTENZA",
-    {"RESISTENZA e CAPACITA'", "TEMPO e RESISTENZA", "TEMPO e CAPACITA'"},
     {
-        {{"RESISTENZA :", " megaOhm"}, {"CAPACITA' :", " microFarad"}, {"TEMPO :", " secondi"}},
-        {{"TEMPO :", " secondi"}, {"RESISTENZA :", " megaOhm"}, {"CAPACITA' :", " microFarad"}},
-        {{"TEMPO :", " secondi"}, {"CAPACITA' :", " microFarad"}, {"RESISTENZA :", " megaOhm"}},
+        {"RESISTENZA e CAPACITA'", {{"RESISTENZA :", " megaOhm"}, {"CAPACITA' :", " microFarad"}, {"TEMPO :", " secondi"}}},
+        {"TEMPO e RESISTENZA", {{"TEMPO :", " secondi"}, {"RESISTENZA :", " megaOhm"}, {"CAPACITA' :", " microFarad"}}},
+        {"TEMPO e CAPACITA'", {{"TEMPO :", " secondi"}, {"CAPACITA' :", " microFarad"}, {"RESISTENZA :", " megaOhm"}}},
     },
     "lblc",
     "C",

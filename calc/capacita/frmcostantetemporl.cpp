@@ -8,11 +8,10 @@ namespace {
 const TimeConstantTexts texts = {
     "Calcolo costante di tempo in un circuito con  Resistenza e Induttanza",
     "LA COSTANTE DI TEMPO RAPPRESENTA IL TEMPO IMPIEGATO DALLA CORRENTE A RAGGIUNGERE IL 63 %  DEL VALORE MASSIMO",
-    {"RESISTENZA e INDUTTANZA", "TEMPO e RESISTENZA", "TEMPO e INDUTTANZA"},
     {
-        {{"RESISTENZA :", " Ohm"}, {"INDUTTANZA :", " microHenry"}, {"TEMPO :", " microsec"}},
-        {{"TEMPO :", " microsec"}, {"RESISTENZA :", " Ohm"}, {"INDUTTANZA :", " microHenry"}},
-        {{"TEMPO :", " microsec"}, {"INDUTTANZA :", " microHenry"}, {"RESISTENZA :", " Ohm"}},
+        {"RESISTENZA e INDUTTANZA", {{"RESISTENZA :", " Ohm"}, {"INDUTTANZA :", " microHenry"}, {"TEMPO :", " microsec"}}},
+        {"TEMPO e RESISTENZA", {{"TEMPO :", " microsec"}, {"RESISTENZA :", " Ohm"}, {"INDUTTANZA :", " microHenry"}}},
+        {"TEMPO e INDUTTANZA", {{"TEMPO :", " microsec"}, {"INDUTTANZA :", " microHenry"}, {"RESISTENZA :", " Ohm"}}},
     },
     "lbll",
     "L",

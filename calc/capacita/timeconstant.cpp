@@ -8,9 +8,9 @@ TimeConstantWindow::TimeConstantWindow(const TimeConstantTexts& texts)
       Label1(label("Label1", texts.note, {240, 150, 8040, 480})),
       Frame1(frame("Frame1", "dati conosciuti", {240, 780, 3120, 1500})),
       Option1(options("Option1",
-                      {{0, texts.options[0], {150, 300, 2820, 330}},
-                       {1, texts.options[1], {150, 690, 2820, 330}},
-                       {2, texts.options[2], {150, 1080, 2820, 330}}},
+                      {{0, texts.known[0].option, {150, 300, 2820, 330}},
+                       {1, texts.known[1].option, {150, 690, 2820, 330}},
+                       {2, texts.known[2].option, {150, 1080, 2820, 330}}},
                       Frame1)),
       lblinput(labels("lblinput",
                       {{0, QString(), {3600, 1005, 1620, 255}},
@@ -52,10 +52,7 @@ void TimeConstantWindow::optionChosen(int i)
     lblinput(3)->setText("?");
     lblr->setText("R");
     lblreactive->setText(texts_.reactiveLetter);
-    for (int row = 0; row < 3; ++row) {
-        lblinput(row)->setText(texts_.rows[i][row].caption);
-        lblumisura(row)->setText(texts_.rows[i][row].unit);
-    }
+    texts_.known.showRows(i, lblinput, lblumisura);
 }
 
 void TimeConstantWindow::calcola()

@@ -6,18 +6,14 @@
 #include "chargingcircuit.h"
 
 #include "common/calcwindow.h"
+#include "common/choices.h"
 #include "common/real.h"
 
 struct TimeConstantTexts {
     const char* title;
     const char* note;
-    const char* options[3];
-    // Caption and unit of the three rows, for each choice of the known quantities.
-    struct Row {
-        const char* caption;
-        const char* unit;
-    };
-    Row rows[3][3];
+    // The options, with caption and unit of the three rows for each choice of the known quantities.
+    ChoiceTable known;
     // The value label of the capacitor or inductor on the drawing, its name and its letter.
     const char* reactiveName;
     const char* reactiveLetter;

@@ -5,6 +5,7 @@
 // the high side, Rin·ρ/√(ρ−1), where ρ = Rout/Rin. Each form realises the same two reactances.
 
 #include "common/calcwindow.h"
+#include "common/texts.h"
 #include "common/numbers.h"
 #include "common/registry.h"
 
@@ -59,8 +60,8 @@ private:
         const Real L1 = X2 / (6.28318 * f);
         lblC1->setText(formatFixed(C1, 1) + " pF");
         lblC2->setText(formatFixed(C2, 1) + " pF");
-        lblL1->setText(formatFixed(L1, 1) + "µ" + "H");
-        lblL2->setText(formatFixed(L2, 1) + "µ" + "H");
+        lblL1->setText(formatFixed(L1, 1) + microSign + "H");
+        lblL2->setText(formatFixed(L2, 1) + microSign + "H");
     }
 
     void showNoValues()

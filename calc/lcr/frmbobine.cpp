@@ -2,12 +2,12 @@
 // turns, with the length of wire to cut. The coil calculator that the other windows open.
 
 #include "common/calcwindow.h"
+#include "common/texts.h"
 #include "common/numbers.h"
 #include "common/registry.h"
 #include "common/variant.h"
 
 namespace {
-const QString micro = QString(QChar(0x00B5));
 }
 
 class frmbobine : public CalcWindow {
@@ -41,7 +41,7 @@ private:
     void optionChosen(int i)
     {
         hideResults();
-        lblinput->setText(i == 0 ? "induttanza in " + micro + "H :" : QString("numero di spire :"));
+        lblinput->setText(i == 0 ? "induttanza in " + microSign + "H :" : QString("numero di spire :"));
     }
 
     void calcola()
@@ -69,8 +69,8 @@ private:
             // X is the number of turns. The inductance is single precision, rounded to two
             // decimals through its text.
             Single Lh = D * (X * X) / ((0.45 + Lc / D) * 1010);
-            Lh = readLocaleNumber(formatFixed(Lh, 2));
-            lbloutput->setText(micro + "Henry :   " + formatGeneral(Lh));
+            Lh = roundFixed(Lh, 2);
+            lbloutput->setText(microSign + "Henry :   " + formatGeneral(Lh));
             const Real wire = floorNumber(X * (3.14 * (D / 10)));
             lbllunghezzafilo->setText("lunghezza del conduttore : " + formatGeneral(wire) + " cm.");
         }

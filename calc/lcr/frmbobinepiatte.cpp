@@ -2,6 +2,7 @@
 // turns, the sides of the coil and its approximate inductance.
 
 #include "common/calcwindow.h"
+#include "common/texts.h"
 #include "common/numbers.h"
 #include "common/registry.h"
 
@@ -10,7 +11,6 @@
 #include <algorithm>
 
 namespace {
-const QString micro = QString(QChar(0x00B5));
 
 // The sketch, in twips of the drawing: three turns whose band is as wide as the hole, as in the
 // coils this window designs (outer side three times the inner one).
@@ -161,13 +161,13 @@ private:
         }
         // The inner side holds as much as the band of turns; the outer side is three times it.
         const Real t = w * n + s * (n - 1);
-        const Real Lraw = (log(t) / log(Real(10)) + 0.9031) * pow(n, Real(5) / 3) * (t * 5.6568);
+        const Real Lraw = (log10(t) + 0.9031) * pow(n, Real(5) / 3) * (t * 5.6568);
         Label1->setText(formatFixed(3 * t, 1) + " mm");
         Label2->setText(formatFixed(t, 1) + " mm");
         Label3->setText(formatGeneral(w) + " mm");
         Label4->setText(formatGeneral(s) + " mm");
         const Real L = roundFixed(Lraw / 1000, -1);
-        lblinduttanza->setText("L'INDUTTANZA E' " + micro + "HENRY " + formatGeneral(L));
+        lblinduttanza->setText("L'INDUTTANZA E' " + microSign + "HENRY " + formatGeneral(L));
     }
 
     Drawing* spiral = drawing("spiral", {120, 120, 6240, 5040},

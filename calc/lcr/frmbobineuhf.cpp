@@ -34,7 +34,7 @@ private:
         // The conductor and its image in the ground plane, 2h away.
         const Single H2 = 2 * h;
         const Real ratio = (l + sqrt(r * r + l * l)) / (l + sqrt(4 * h * h + l * l));
-        const Real first = l * 0.4605 * log(H2 / r) * ratio / log(Real(10));
+        const Real first = l * 0.4605 * log10(H2 / r) * ratio;
         const Real second = 0.0002 * (r + (l / 4 + (sqrt(4 * h * h + l * l) - sqrt(r * r + l * l))) - H2);
         const QString Lnh = formatFixed(first + second, 3);
         lblinduttanza->setText("Induttanza in nanoHenry : = " + Lnh);

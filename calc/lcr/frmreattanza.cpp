@@ -1,6 +1,8 @@
 // Reactance of an inductance or of a capacitance at a given frequency, in MHz, µH and pF.
 
 #include "common/calcwindow.h"
+#include "common/choices.h"
+#include "common/texts.h"
 #include "common/numbers.h"
 #include "common/registry.h"
 
@@ -26,10 +28,9 @@ private:
     void kindChosen(int i)
     {
         lblinput(3)->setText(QString());
-        setForeColor(Option1(i), QColor(255, 0, 0));
-        setForeColor(Option1(1 - i), QColor(0, 0, 0));
+        markChosen(Option1, i, QColor(255, 0, 0), QColor(0, 0, 0));
         if (i == 0) {
-            lblfantasma->setText(QString("XL in Ohm = 6,28 x (Mhz x induttanza in ") + "µ" + "H)");
+            lblfantasma->setText("XL in Ohm = 6,28 x (Mhz x induttanza in " + microSign + "H)");
             lblinput(0)->setText("Mhz");
             lblinput(1)->setText("microH");
             lblinput(2)->setText("XL Ohm");

@@ -3,6 +3,7 @@
 
 #include "toroidwindow.h"
 
+#include "common/choices.h"
 #include "common/numbers.h"
 #include "common/registry.h"
 #include "common/toroids.h"
@@ -10,20 +11,14 @@
 #include <array>
 
 namespace {
-struct Mode {
-    const char* option;
-    const char* captions[3]; // first input, second input, result
-    const char* units[3];
-    const char* button;
-};
-
-// One row an option: what the user knows, and what the window computes from it.
-const Mode modes[3] = {
-    {"INDUTTANZA e CAPACITA'", {"INDUTTANZA :", "CAPACITA' :", "FREQUENZA :"}, {" microH", " pF", " MHz"},
+// One row an option: what the user knows, what the window computes from it, and the caption of
+// the button that computes it.
+const ChoiceTable modes = {
+    {"INDUTTANZA e CAPACITA'", {{"INDUTTANZA :", " microH"}, {"CAPACITA' :", " pF"}, {"FREQUENZA :", " MHz"}},
      "CALCOLA LA FREQUENZA E LE SPIRE"},
-    {"FREQUENZA e INDUTTANZA", {"FREQUENZA :", "INDUTTANZA :", "CAPACITA' :"}, {" MHz", " microH", " pF"},
+    {"FREQUENZA e INDUTTANZA", {{"FREQUENZA :", " MHz"}, {"INDUTTANZA :", " microH"}, {"CAPACITA' :", " pF"}},
      "CALCOLA LA CAPACITA' E LE SPIRE"},
-    {"FREQUENZA e CAPACITA'", {"FREQUENZA :", "CAPACITA' :", "INDUTTANZA :"}, {" MHz", " pF", " microH"},
+    {"FREQUENZA e CAPACITA'", {{"FREQUENZA :", " MHz"}, {"CAPACITA' :", " pF"}, {"INDUTTANZA :", " microH"}},
      "CALCOLA L'INDUTTANZA E LE SPIRE"},
 };
 
@@ -70,22 +65,9 @@ private:
         lblspire->setText(QString());
         for (QWidget* w : modeControls())
             w->show();
-        for (int j : {0, 1, 2})
-            setForeColor(Option1(j), j == i ? chosenOption : systemButtonTextColor());
-        for (int row : {0, 1, 2}) {
-            lblinput(row)->setText(modes[i].captions[row]);
-            lblumisura(row)->setText(modes[i].units[row]);
-        }
-        cmdcalcola->setText(modes[i].button);
-    }
-
-    // The mode is the one whose captions stand beside the two fields.
-    int modeShown() const
-    {
-        for (int m : {0, 1, 2})
-            if (lblinput(0)->text() == modes[m].captions[0] && lblinput(1)->text() == modes[m].captions[1])
-                return m;
-        return -1;
+        markChosen(Option1, i, chosenOption);
+        modes.showRows(i, lblinput, lblumisura);
+        cmdcalcola->setText(modes[i].note);
     }
 
     void calcola()
@@ -99,7 +81,7 @@ private:
         // In MHz, microhenry and picofarad the resonance constants are 1000 / 2 pi and 10^6 / 4 pi^2,
         // kept rounded as 159 and 25300.
         Real L;
-        switch (modeShown()) {
+        switch (modes.shownIn(lblinput, 2)) {
         case 0: {
             L = x1;
             const Real C = x2;

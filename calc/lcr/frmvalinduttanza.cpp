@@ -1,20 +1,16 @@
 // A resonant L-C circuit: the third of frequency, inductance and capacitance from the other two.
 
 #include "common/calcwindow.h"
+#include "common/choices.h"
 #include "common/numbers.h"
 #include "common/registry.h"
 
 namespace {
 // One row an option: caption and unit of the two known values, then of the result.
-struct Rows {
-    const char* captions[3];
-    const char* units[3];
-};
-
-const Rows rowsOf[3] = {
-    {{"INDUTTANZA :", "CAPACITA' :", "FREQUENZA :"}, {" microH", " pF", " MHz"}},
-    {{"FREQUENZA :", "INDUTTANZA :", "CAPACITA' :"}, {" MHz", " microH", " pF"}},
-    {{"FREQUENZA :", "CAPACITA' :", "INDUTTANZA :"}, {" MHz", " pF", " microH"}},
+const ChoiceTable known = {
+    {"INDUTTANZA e CAPACITA'", {{"INDUTTANZA :", " microH"}, {"CAPACITA' :", " pF"}, {"FREQUENZA :", " MHz"}}},
+    {"FREQUENZA e INDUTTANZA", {{"FREQUENZA :", " MHz"}, {"INDUTTANZA :", " microH"}, {"CAPACITA' :", " pF"}}},
+    {"FREQUENZA e CAPACITA'", {{"FREQUENZA :", " MHz"}, {"CAPACITA' :", " pF"}, {"INDUTTANZA :", " microH"}}},
 };
 } // namespace
 
@@ -38,10 +34,7 @@ private:
     void knownChosen(int i)
     {
         lblinput(3)->setText(QString());
-        for (int row = 0; row < 3; ++row) {
-            lblinput(row)->setText(rowsOf[i].captions[row]);
-            lblumisura(row)->setText(rowsOf[i].units[row]);
-        }
+        known.showRows(i, lblinput, lblumisura);
     }
 
     void calcola()
@@ -59,26 +52,22 @@ private:
             lblinput(3)->setText(QString());
             return;
         }
-        // The row captions say what the two numbers are, so the option chosen last decides.
-        const QString first = lblinput(0)->text();
-        const QString second = lblinput(1)->text();
+        // The captions beside the fields say what the two numbers are, so the option chosen last decides.
         Real result;
-        if (first == "INDUTTANZA :" && second == "CAPACITA' :")
-            result = 159 / sqrt(x2 * x1);             // frequency in MHz
-        else if (first == "FREQUENZA :" && second == "INDUTTANZA :")
-            result = 25300 / (x2 * (x1 * x1));        // capacitance in pF
-        else if (first == "FREQUENZA :" && second == "CAPACITA' :")
-            result = 25300 / (x2 * (x1 * x1));        // inductance in µH
-        else
-            return;
+        switch (known.shownIn(lblinput, 2)) {
+        case 0: result = 159 / sqrt(x2 * x1); break;         // frequency in MHz
+        case 1: result = 25300 / (x2 * (x1 * x1)); break;    // capacitance in pF
+        case 2: result = 25300 / (x2 * (x1 * x1)); break;    // inductance in µH
+        default: return;
+        }
         lblinput(3)->setText(formatPattern(result, "#,##0.###"));
     }
 
     Frame* Frame1 = frame("Frame1", "dati conosciuti", {240, 180, 3300, 1620});
     OptionGroup& Option1 = options("Option1",
-                                   {{0, "INDUTTANZA e CAPACITA'", {180, 330, 3000, 330}},
-                                    {1, "FREQUENZA e INDUTTANZA", {180, 750, 3000, 330}},
-                                    {2, "FREQUENZA e CAPACITA'", {180, 1170, 3000, 330}}},
+                                   {{0, known[0].option, {180, 330, 3000, 330}},
+                                    {1, known[1].option, {180, 750, 3000, 330}},
+                                    {2, known[2].option, {180, 1170, 3000, 330}}},
                                    Frame1);
     ControlArray<Label>& lblinput = labels("lblinput",
                                            {{0, QString(), {3840, 330, 1500, 285}},

@@ -3,11 +3,18 @@
 // milliseconds.
 
 #include "common/calcwindow.h"
+#include "common/choices.h"
 #include "common/numbers.h"
 #include "common/registry.h"
 
 namespace {
-const char* const captions[4] = {"METRI :", "FREQUENZA IN KHz :", "PULSAZIONE/SECONDO :", "PERIODO/millisecondi:"};
+// One row an option: the quantity the user knows.
+const ChoiceTable known = {
+    {"METRI", {{"METRI :"}}},
+    {"FREQUENZA", {{"FREQUENZA IN KHz :"}}},
+    {"PULSAZIONE", {{"PULSAZIONE/SECONDO :"}}},
+    {"PERIODO", {{"PERIODO/millisecondi:"}}},
+};
 
 QString frequencyText(Real F) { return "LA FREQUENZA E'  " + formatFixed(F, 2) + " Khz"; }
 QString pulsationText(Real W) { return "LA PULSAZIONE E'  " + formatFixed(W, 2) + " RADIANTI SECONDO"; }
@@ -46,7 +53,7 @@ private:
     {
         txtinput->setText(QString());
         clearResults();
-        lblselezione->setText(captions[i]);
+        lblselezione->setText(known[i].rows[0].caption);
     }
 
     void calcola()
@@ -100,10 +107,10 @@ private:
     Label* Label2 = label("Label2", "SEPARARE I DECIMALI CON IL PUNTO", {240, 720, 6720, 255});
     Frame* Frame1 = frame("Frame1", "dato conosciuto", {240, 1080, 2760, 1800});
     OptionGroup& Option1 = options("Option1",
-                                   {{0, "METRI", {180, 330, 2460, 300}},
-                                    {1, "FREQUENZA", {180, 690, 2460, 300}},
-                                    {2, "PULSAZIONE", {180, 1050, 2460, 300}},
-                                    {3, "PERIODO", {180, 1410, 2460, 300}}},
+                                   {{0, known[0].option, {180, 330, 2460, 300}},
+                                    {1, known[1].option, {180, 690, 2460, 300}},
+                                    {2, known[2].option, {180, 1050, 2460, 300}},
+                                    {3, known[3].option, {180, 1410, 2460, 300}}},
                                    Frame1);
     Label* lblselezione = label("lblselezione", QString(), {3300, 1260, 3000, 255});
     TextBox* txtinput = textBox("txtinput", {3300, 1560, 2400, 345});

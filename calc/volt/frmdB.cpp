@@ -107,7 +107,7 @@ private:
             lblvariazione->setText("DB di ATTENUAZIONE");
         }
         const Real perDecade = Option1.selected() == 1 ? 20 : 10; // voltages, powers
-        DB = perDecade * log(R) / log(Real(10));
+        DB = perDecade * log10(R);
         lblout1->setText(formatPattern(DB, "#0.##"));
         lblvariazione->show();
     }

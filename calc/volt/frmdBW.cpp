@@ -2,23 +2,18 @@
 // from dBm, the level in dBµV. Every keystroke converts.
 
 #include "common/calcwindow.h"
+#include "common/choices.h"
 #include "common/numbers.h"
 #include "common/registry.h"
 #include "common/variant.h"
 
 namespace {
-struct Choice {
-    const char* input;
-    const char* output1;
-    const char* output2;
-    const char* range;
-};
-
-// One row an option: the unit typed, the units of the first two results, the range the user is told.
-const Choice choices[3] = {
-    {"dBW", "dBm", "Watt", "calcolabili da -30 dBWatt a + 50 dBWatt"},
-    {"dBm", "dBW", "Watt", "calcolabili da -120 a +80 dBm  (1 femoWatt/100 kiloWatt)"},
-    {"Watt", "dBW", "dBm", "calcolabili da 0.1 mWatt a 100.000 Watt"},
+// One row an option: the unit typed, the units of the first two results, and the range the user is
+// told.
+const ChoiceTable known = {
+    {"Da dBW a Watt", {{"dBW"}, {"dBm"}, {"Watt"}}, "calcolabili da -30 dBWatt a + 50 dBWatt"},
+    {"Da dBm a Watt, Volt e dBuV", {{"dBm"}, {"dBW"}, {"Watt"}}, "calcolabili da -120 a +80 dBm  (1 femoWatt/100 kiloWatt)"},
+    {"Da Watt a dBW", {{"Watt"}, {"dBW"}, {"dBm"}}, "calcolabili da 0.1 mWatt a 100.000 Watt"},
 };
 
 const QColor chosenColor(0, 0, 192);
@@ -78,12 +73,11 @@ private:
             lbloutdbuv->setText(QString());
             lbldbuv->setText(QString());
         }
-        lblinput->setText(choices[i].input);
-        lbloutput1->setText(choices[i].output1);
-        lbloutput2->setText(choices[i].output2);
-        lblnota->setText(choices[i].range);
-        for (const auto& [index, option] : Option1.items())
-            setForeColor(option, index == i ? chosenColor : systemButtonTextColor());
+        lblinput->setText(known[i].rows[0].caption);
+        lbloutput1->setText(known[i].rows[1].caption);
+        lbloutput2->setText(known[i].rows[2].caption);
+        lblnota->setText(known[i].note);
+        markChosen(Option1, i, chosenColor);
     }
 
     void convert()
@@ -157,7 +151,7 @@ private:
             warn("VALORE ECCESSIVO", txtinput, noticeTitle);
             return;
         }
-        DBW = formatFixed(10 * log(P) / log(Real(10)), 2);
+        DBW = formatFixed(10 * log10(P), 2);
         DBM = formatFixed(DBW + 30, 2);
         lblout1->setText(DBW.text());
         lblout2->setText(DBM.text());
@@ -181,9 +175,9 @@ private:
                           {240, 540, 8880, 480});
     Frame* Frame1 = frame("Frame1", " Opzioni ", {240, 1140, 3480, 1410});
     OptionGroup& Option1 = options("Option1",
-                                   {{0, "Da dBW a Watt", {180, 330, 3180, 300}},
-                                    {1, "Da dBm a Watt, Volt e dBuV", {180, 690, 3180, 300}},
-                                    {2, "Da Watt a dBW", {180, 1050, 3180, 300}}},
+                                   {{0, known[0].option, {180, 330, 3180, 300}},
+                                    {1, known[1].option, {180, 690, 3180, 300}},
+                                    {2, known[2].option, {180, 1050, 3180, 300}}},
                                    Frame1);
     Label* lblinput = label("lblinput", "dBW", {4080, 1230, 2400, 255});
     TextBox* txtinput = textBox("txtinput", {4080, 1530, 2400, 345});

@@ -1,23 +1,19 @@
 // Ohm's law and power: from any two of volt, ampere, ohm and watt, the other two.
 
 #include "common/calcwindow.h"
+#include "common/choices.h"
 #include "common/numbers.h"
 #include "common/registry.h"
 
 namespace {
-struct Choice {
-    const char* formula;
-    const char* rows[4]; // captions of the two known values, then of the two results
-};
-
-// One row an option: what the user knows, and what the window computes from it.
-const Choice choices[6] = {
-    {"R = V : I     W= V x I", {"VOLT :", "AMPER :", "OHM :", "WATT :"}},
-    {"I = V : R     W = (V x V) : R", {"VOLT :", "OHM :", "AMPER :", "WATT :"}},
-    {"I = W : V     R = (V x V) : W", {"VOLT :", "WATT :", "AMPER :", "OHM :"}},
-    {"V = I x R     W = (I x I) x R", {"AMPER :", "OHM :", "VOLT :", "WATT :"}},
-    {"V = W : I     R = W : (I x I)", {"AMPER :", "WATT :", "VOLT :", "OHM :"}},
-    {"V = radice(R x W)   I = radice( W : R)", {"OHM :", "WATT :", "VOLT :", "AMPER :"}},
+// One row an option: the two known values, then the two results, and the formulas the window shows.
+const ChoiceTable known = {
+    {"VOLT  e  AMPERE", {{"VOLT :"}, {"AMPER :"}, {"OHM :"}, {"WATT :"}}, "R = V : I     W= V x I"},
+    {"VOLT e  OHM", {{"VOLT :"}, {"OHM :"}, {"AMPER :"}, {"WATT :"}}, "I = V : R     W = (V x V) : R"},
+    {"VOLT e  WATT", {{"VOLT :"}, {"WATT :"}, {"AMPER :"}, {"OHM :"}}, "I = W : V     R = (V x V) : W"},
+    {"AMPERE e OHM", {{"AMPER :"}, {"OHM :"}, {"VOLT :"}, {"WATT :"}}, "V = I x R     W = (I x I) x R"},
+    {"AMPERE e  WATT", {{"AMPER :"}, {"WATT :"}, {"VOLT :"}, {"OHM :"}}, "V = W : I     R = W : (I x I)"},
+    {"OHM e  WATT", {{"OHM :"}, {"WATT :"}, {"VOLT :"}, {"AMPER :"}}, "V = radice(R x W)   I = radice( W : R)"},
 };
 
 const QString resultPicture = "#,##0.###";
@@ -57,9 +53,8 @@ private:
     void optionChosen(int i)
     {
         clearResults();
-        lblformule->setText(choices[i].formula);
-        for (int row = 0; row < 4; ++row)
-            lblinput(row)->setText(choices[i].rows[row]);
+        lblformule->setText(known[i].note);
+        known.showRows(i, lblinput);
     }
 
     void calcola()
@@ -90,12 +85,12 @@ private:
 
     Frame* Frame1 = frame("Frame1", "dati conosciuti", {240, 180, 3000, 3240});
     OptionGroup& Option1 = options("Option1",
-                                   {{0, "VOLT  e  AMPERE", {180, 330, 2700, 420}},
-                                    {1, "VOLT e  OHM", {180, 810, 2700, 420}},
-                                    {2, "VOLT e  WATT", {180, 1290, 2700, 420}},
-                                    {3, "AMPERE e OHM", {180, 1770, 2700, 420}},
-                                    {4, "AMPERE e  WATT", {180, 2250, 2700, 420}},
-                                    {5, "OHM e  WATT", {180, 2730, 2700, 420}}},
+                                   {{0, known[0].option, {180, 330, 2700, 420}},
+                                    {1, known[1].option, {180, 810, 2700, 420}},
+                                    {2, known[2].option, {180, 1290, 2700, 420}},
+                                    {3, known[3].option, {180, 1770, 2700, 420}},
+                                    {4, known[4].option, {180, 2250, 2700, 420}},
+                                    {5, known[5].option, {180, 2730, 2700, 420}}},
                                    Frame1);
     Label* lblformule = label("lblformule", QString(), {3480, 300, 4440, 300});
     ControlArray<Label>& lblinput = labels("lblinput",

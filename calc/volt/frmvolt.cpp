@@ -2,6 +2,7 @@
 // the first three. Every keystroke converts.
 
 #include "common/calcwindow.h"
+#include "common/choices.h"
 #include "common/numbers.h"
 #include "common/registry.h"
 #include "common/variant.h"
@@ -19,6 +20,13 @@ const Wave waves[3] = {
     {1.414, 0.707, 2.828, 0.637}, // SINUSOIDALI
     {1.732, 0.577, 3.464, 0.5},   // TRIANGOLARI
     {1, 1, 2, 1},                 // QUADRE
+};
+
+// The voltage the user knows: the option's caption is also the caption of the field.
+const ChoiceTable known = {
+    {"VOLT EFFICACI", {{"VOLT EFFICACI"}}},
+    {"VOLT DI PICCO", {{"VOLT DI PICCO"}}},
+    {"VOLT PICCO PICCO", {{"VOLT PICCO PICCO"}}},
 };
 
 const QColor chosenColor(0, 0, 192);
@@ -51,9 +59,8 @@ private:
     void knownChosen(int i)
     {
         clearAll();
-        lblinput->setText(Option1(i)->text());
-        for (const auto& [index, option] : Option1.items())
-            setForeColor(option, index == i ? chosenColor : systemButtonTextColor());
+        lblinput->setText(known[i].rows[0].caption);
+        markChosen(Option1, i, chosenColor);
     }
 
     void convert()
@@ -64,19 +71,20 @@ private:
             warn("VALORE NEGATIVO", txtinput);
             return;
         }
-        const QString known = lblinput->text();
-        if (known == "VOLT EFFICACI") {
+        // The caption beside the field says which voltage was typed.
+        const QString typed = lblinput->text();
+        if (typed == known[0].rows[0].caption) {
             Vp = formatFixed(wave.a * V, 2);
             Vpp = formatFixed(2 * Vp, 2);
             lblout1->setText("VOLT di picco : " + Vp.text());
             lblout2->setText("VOLT picco picco : " + Vpp.text());
-        } else if (known == "VOLT DI PICCO") {
+        } else if (typed == known[1].rows[0].caption) {
             Veff = formatFixed(wave.b * V, 2);
             Vpp = formatFixed(V * 2, 2);
             lblout1->setText("VOLT efficaci : " + Veff.text());
             lblout2->setText("VOLT picco picco : " + Vpp.text());
             Vp = V;
-        } else if (known == "VOLT PICCO PICCO") {
+        } else if (typed == known[2].rows[0].caption) {
             Veff = formatFixed(V / wave.c, 2);
             Vp = formatFixed(V / 2, 2);
             lblout1->setText("VOLT efficaci : " + Veff.text());
@@ -93,9 +101,9 @@ private:
 
     Frame* Frame1 = frame("Frame1", "Dato conosciuto", {240, 180, 3120, 1440});
     OptionGroup& Option1 = options("Option1",
-                                   {{0, "VOLT EFFICACI", {180, 330, 2820, 300}},
-                                    {1, "VOLT DI PICCO", {180, 690, 2820, 300}},
-                                    {2, "VOLT PICCO PICCO", {180, 1050, 2820, 300}}},
+                                   {{0, known[0].option, {180, 330, 2820, 300}},
+                                    {1, known[1].option, {180, 690, 2820, 300}},
+                                    {2, known[2].option, {180, 1050, 2820, 300}}},
                                    Frame1);
     Frame* Frame2 = frame("Frame2", " ONDE ", {3600, 180, 3120, 1440});
     OptionGroup& Option2 = options("Option2",
