@@ -61,9 +61,26 @@ CalcWindow::CalcWindow(const QString& title) : formName_(WindowRegistry::formBei
 void CalcWindow::setSizeTwips(int width, int height)
 {
     setFixedSize(pixels(width) - frameWidthPixels, pixels(height) - frameHeightPixels);
+    sizeFixed_ = true;
 }
 
-void CalcWindow::moveTwips(int left, int top) { move(pixels(left), pixels(top)); }
+void CalcWindow::fitToContents()
+{
+    QRect used;
+    for (QWidget* w : client_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->isVisibleTo(this))
+            used |= w->geometry();
+    const QSize clientSize(used.right() + 1 + contentMarginPixels, used.bottom() + 1 + contentMarginPixels);
+    // The calculators have no menu bar or status bar: the client area is the whole window.
+    setFixedSize(clientSize);
+    sizeFixed_ = true;
+}
+
+void CalcWindow::moveTwips(int left, int top)
+{
+    move(pixels(left), pixels(top));
+    placed_ = true;
+}
 
 void CalcWindow::setGeometryTwips(int left, int top, int width, int height)
 {

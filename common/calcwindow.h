@@ -36,8 +36,15 @@ public:
     virtual void load() {}
 
     // Size and place of the whole window in twips, title bar and border included, as the window
-    // sizes of the calculators are given.
+    // sizes of the calculators are given. A window that sets no size is fitted to its controls when
+    // first shown; a window that is not placed opens centred over the main window.
     void setSizeTwips(int width, int height);
+    bool hasFixedSize() const { return sizeFixed_; }
+    bool hasBeenPlaced() const { return placed_; }
+    // The size that holds every visible control with a margin: what a window without a size of its
+    // own gets.
+    void fitToContents();
+    static constexpr int contentMarginPixels = 12;
     void moveTwips(int left, int top);
     // A control inside its container, in twips.
     static void moveTwips(QWidget* control, int left, int top) { ::moveTwips(control, left, top); }
@@ -127,6 +134,8 @@ private:
     QString formName_;
     QWidget* client_;
     QSize largestSize_; // invalid until declared
+    bool sizeFixed_ = false;
+    bool placed_ = false;
     std::vector<std::unique_ptr<OptionGroup>> optionGroups_;
     std::vector<std::unique_ptr<ControlArray<Label>>> labelArrays_;
     std::vector<std::unique_ptr<ControlArray<TextBox>>> textBoxArrays_;

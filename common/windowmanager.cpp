@@ -55,6 +55,14 @@ void WindowManager::show(CalcWindow* window, ShowAs how, QWidget* caller)
             window->windowHandle()->setTransientParent(over->windowHandle());
         }
     }
+    if (!window->hasFixedSize())
+        window->fitToContents();
+    if (!window->hasBeenPlaced() && main_ && window != main_) {
+        // No place of its own: over the main window, not wherever the window manager drops it.
+        QRect area = window->frameGeometry();
+        area.moveCenter(main_->frameGeometry().center());
+        window->move(std::max(area.left(), 0), std::max(area.top(), 0));
+    }
     window->show();
     bringForward(window);
     HandlerContext::run([window] { window->focusFirstControl(); });

@@ -495,6 +495,30 @@ std::optional<ScenarioRunner::Failure> ScenarioRunner::execute(const QStringList
             return Failure{QStringLiteral("a picture saved as %1").arg(arg(1)), QStringLiteral("it could not be written")};
         return std::nullopt;
     }
+    if (cmd == QLatin1String("valid")) {
+        // A row of inputs the window accepts: each control with a text is typed into (a field) or
+        // chosen from (a combo or list); a control without a text is clicked.
+        if (auto f = need(1))
+            return f;
+        for (int i = 1; i < w.size(); ++i) {
+            QStringList step;
+            QObject* object = nullptr;
+            if (auto f = findControl(w.at(i), &object))
+                return f;
+            const bool withText = i + 1 < w.size() && isQuoted(w.at(i + 1));
+            const bool isList = qobject_cast<QComboBox*>(object) && !qobject_cast<QComboBox*>(object)->isEditable();
+            if (withText)
+                step << (isList || qobject_cast<QListWidget*>(object) ? QStringLiteral("choose") : QStringLiteral("type"))
+                     << w.at(i) << w.at(i + 1);
+            else
+                step << QStringLiteral("click") << w.at(i);
+            if (auto f = execute(step, 0))
+                return f;
+            settle();
+            i += withText ? 1 : 0;
+        }
+        return std::nullopt;
+    }
     if (auto f = need(1))
         return f;
     const QString name = arg(1);
