@@ -216,9 +216,8 @@ void CalcWindow::showAsResult(Label* l)
 {
     // The label paints its own panel; the whole text stays readable however long it grows.
     l->setFrameShape(QFrame::NoFrame);
-    l->setContentsMargins(1, 1, 1, 1);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    l->setIndent(4);
+    l->setIndent(5);
     l->setWordWrap(false);
     l->setResultLook(true);
 }

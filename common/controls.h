@@ -47,8 +47,8 @@ QColor foreColor(const QWidget* w);
 void setBackColor(QWidget* w, const QColor& color);
 QColor systemButtonTextColor();
 // The look of a result: a pale panel with a thin edge, unlike the white sunken input field.
-inline const QColor resultPanelColor(0xE8, 0xEF, 0xF7);
-inline const QColor resultBorderColor(0x9A, 0xAE, 0xC6);
+inline const QColor resultPanelColor(0xE2, 0xEB, 0xF7);
+inline const QColor resultBorderColor(0x86, 0x9E, 0xBE);
 // Font size in points, boldness and, where given, the family.
 void setFontStyle(QWidget* w, double pointSize, bool bold = false, const QString& family = QString());
 

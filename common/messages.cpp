@@ -3,10 +3,28 @@
 #include "handlers.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace {
 MessageSink* installedSink = nullptr;
+
+// A message box is as wide as its text needs, and window managers cut a longer title in the middle
+// ("MES...RORE"). Widen the box so that the title bar holds the whole title: the title's width in a
+// title-bar font (bold, somewhat larger than the program's), plus room for the window manager's
+// icon and buttons.
+void keepTitleReadable(QMessageBox& box, const QString& title)
+{
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+    const int titleBarButtons = 150;
+    const int wanted = QFontMetrics(titleFont).horizontalAdvance(title) + titleBarButtons;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
 
 class RealMessageBoxes : public MessageSink {
 public:
@@ -28,6 +46,7 @@ public:
         } else {
             box.setStandardButtons(QMessageBox::Ok);
         }
+        keepTitleReadable(box, title);
         // Events that arrive while the box is open are handlers of their own, not part of the
         // handler that asked.
         HandlerContext::Independent independent;

@@ -40,7 +40,7 @@ private:
     Label* Label3 = label("Label3", "DIAMETRO DELLA BOBINA in mm", {240, 1560, 3120, 255});
     TextBox* txtd = textBox("txtd", {3480, 1515, 1440, 330});
     Label* lblout = resultLabel("lblout", {240, 2100, 6840, 420});
-    Button* cmdesci = closeButton("cmdesci", "E S C I", {4680, 2760, 2400, 480});
+    Button* cmdesci = closeButton("cmdesci", "E S C I", {4680, 2640, 2400, 480});
 };
 
 REGISTER_WINDOW("frmcapacitàbobina", frmcapacitabobina)

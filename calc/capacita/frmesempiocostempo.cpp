@@ -16,6 +16,7 @@ public:
             setFontStyle(l, 8.5, true);
         setFontStyle(lbloutput, 8.5, true);
         for (Label* l : {lblr, lblc, lblalim}) {
+            l->setFitting(true);
             setFontStyle(l, 8.5, true);
             l->setWordWrap(false);
         }

@@ -53,6 +53,8 @@ public:
         for (Label* l : {Label3, Label4, Label5})
             setFontStyle(l, 8.5, true);
         for (Label* l : {lblV, lblC})
+            l->setFitting(true);
+        for (Label* l : {lblV, lblC})
             setFontStyle(l, 8.5, true);
         for (Label* l : {lblVeff, lblVp, lblVpp, lblelettrolitico})
             l->hide();

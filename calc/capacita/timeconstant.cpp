@@ -36,6 +36,8 @@ TimeConstantWindow::TimeConstantWindow(const TimeConstantTexts& texts)
     for (int i : {0, 1, 2})
         setFontStyle(lblinput(i), 8.5, true);
     setFontStyle(lblinput(3), 8.5, true);
+    lblr->setFitting(true);
+    lblreactive->setFitting(true);
     setFontStyle(lblr, 8.5, true);
     setFontStyle(lblreactive, 8.5, true);
     lblr->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);

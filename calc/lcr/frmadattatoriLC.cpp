@@ -21,6 +21,8 @@ public:
         for (Label* value : {lblL1, lblC2})
             value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         for (Label* value : {lblC1, lblL1, lblL2, lblC2})
+            value->setFitting(true);
+        for (Label* value : {lblC1, lblL1, lblL2, lblC2})
             setFontStyle(value, 9, true);
         for (Label* end : {Label6, Label8})
             end->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);

@@ -131,6 +131,7 @@ public:
     {
         setSizeTwips(9660, 5700);
         for (Label* name : {Label1, Label2, Label3, Label4}) {
+            name->setFitting(true);
             setFontStyle(name, 7.5, true);
             setForeColor(name, ink);
         }

@@ -62,9 +62,9 @@ private:
     TextBox* txtinduttanza = textBox("txtinduttanza", {3000, 270, 1560, 315});
     Label* lblcapacità = label("lblcapacità", "capacità in picoFarad", {360, 825, 2520, 255});
     TextBox* txtcapacità = textBox("txtcapacità", {3000, 750, 1560, 315});
-    Label* lbloutputfrequenza = label("lbloutputfrequenza", QString(), {360, 1800, 5520, 300});
-    Label* lbloutputmetri = label("lbloutputmetri", QString(), {360, 2280, 5520, 300});
-    Label* lbloutputreattanza = label("lbloutputreattanza", QString(), {360, 2760, 5520, 300});
+    Label* lbloutputfrequenza = resultLabel("lbloutputfrequenza", {360, 1800, 5520, 360});
+    Label* lbloutputmetri = resultLabel("lbloutputmetri", {360, 2280, 5520, 360});
+    Label* lbloutputreattanza = resultLabel("lbloutputreattanza", {360, 2760, 5520, 360});
     Label* lblfantasma = label("lblfantasma",
                                "COME RISULTATO DEL CALCOLO AVREMO LA FREQUENZA IN KHz , LA LUNGHEZZA D'ONDA IN "
                                "METRI E LA REATTANZA XL = XC IN Ohm",

@@ -35,6 +35,7 @@ public:
         Frame2->setToolTip("EFFETTUARE UNA SCELTA");
         for (int i : {0, 1, 2})
             setFontStyle(lblinput(i), 8.5, true);
+        showAsResult(lblinput(3));
         setFontStyle(lblinput(3), 8.5, true);
         setBackColor(txtinput1, fieldBackground);
         setBackColor(txtinput2, fieldBackground);
@@ -119,7 +120,7 @@ private:
                                            {{0, QString(), {3720, 2745, 1500, 255}},
                                             {1, QString(), {3720, 3195, 1500, 255}},
                                             {2, QString(), {3720, 3645, 1500, 255}},
-                                            {3, QString(), {5340, 3645, 1800, 255}}});
+                                            {3, QString(), {5280, 3600, 1800, 330}}});
     ControlArray<Label>& lblumisura = labels("lblumisura",
                                              {{0, QString(), {7200, 2745, 1000, 255}},
                                               {1, QString(), {7200, 3195, 1000, 255}},

@@ -79,7 +79,7 @@ private:
     TextBox* txtin = textBox("txtin", {3240, 2535, 1800, 345});
     Label* lbloutput = label("lbloutput", QString(), {240, 3060, 2940, 255});
     Label* lblout = resultLabel("lblout", {3240, 3015, 1800, 345});
-    Button* cmdesci = closeButton("cmdesci", "E S C I", {5220, 3570, 1680, 480});
+    Button* cmdesci = closeButton("cmdesci", "E S C I", {5220, 3480, 1680, 480});
 };
 
 REGISTER_WINDOW("frmdBmicrovolt", frmdBmicrovolt)

@@ -5,6 +5,7 @@
 #include "app/menutree.h"
 #include "app/startup.h"
 #include "common/calcwindow.h"
+#include "common/numbers.h"
 #include "common/registry.h"
 #include "common/windowmanager.h"
 #include "tests/support/testsupport.h"
@@ -85,6 +86,43 @@ QString clipping(QWidget* w)
     return QString();
 }
 
+// Buttons and drawings keep clear of the window's edge.
+constexpr int edgeMargin = 6; // pixels at 96 dpi
+
+bool keepsClearOfEdge(const QWidget* w)
+{
+    return qobject_cast<const QPushButton*>(w) || dynamic_cast<const Picture*>(w) || dynamic_cast<const Drawing*>(w);
+}
+
+// Long results: the longest texts the formatters write for a value around 1E15, and a value of
+// 1E300 written in full.
+QStringList longResults()
+{
+    RegionalSettings::use(RegionalSettings::italian());
+    return {formatFixed(Real(-999999999999999.9), 6), formatPattern(Real(-999999999999999.9), "#,##0.#####"),
+            formatGeneral(Real(-1.23456789012345e-15)), QStringLiteral("Frequenza in Khz  :  ") + formatFixed(Real(1e300), 3)};
+}
+
+// What is wrong with the painting of a long text in a label that keeps long texts readable.
+QString longTextFault(Label* l)
+{
+    const Label::Painted shown = l->painted();
+    const QFontMetrics fm(shown.font);
+    if (shown.font.pointSizeF() < Label::floorPointSize - 0.01)
+        return QStringLiteral("painted at %1 pt").arg(shown.font.pointSizeF());
+    if (fm.height() > l->contentsRect().height() + tolerance)
+        return QStringLiteral("too low for its smallest font: %1 px, needs %2").arg(l->contentsRect().height()).arg(fm.height());
+    if (shown.fit == Label::Fit::Elided) {
+        if (!shown.text.contains(QChar(0x2026)))
+            return QStringLiteral("cut without an ellipsis");
+        if (fm.horizontalAdvance(shown.text) > l->contentsRect().width() + tolerance)
+            return QStringLiteral("its shortened text is still wider than the label");
+    } else if (!l->fitsAt(shown.font)) {
+        return QStringLiteral("the text is cut");
+    }
+    return QString();
+}
+
 bool isBackdrop(const QWidget* w)
 {
     return dynamic_cast<const Picture*>(w) || dynamic_cast<const Drawing*>(w) || qobject_cast<const QGroupBox*>(w);
@@ -136,6 +174,14 @@ private slots:
                                                           : parent ? parent->rect() : QRect();
             if (parent && !room.adjusted(-tolerance, -tolerance, tolerance, tolerance).contains(w->geometry()))
                 faults << QStringLiteral("%1 stands outside %2").arg(w->objectName(), parent->objectName());
+            if (keepsClearOfEdge(w)) {
+                // Measured in the client area, at 96 dpi: Qt scales the whole window at 144.
+                const QRect inClient(w->mapTo(window->client(), QPoint(0, 0)), w->size());
+                const QRect clear = QRect(QPoint(0, 0), window->largestClientSize())
+                                        .adjusted(edgeMargin, edgeMargin, -edgeMargin, -edgeMargin);
+                if (!clear.contains(inClient))
+                    faults << QStringLiteral("%1 stands within %2 px of the window's edge").arg(w->objectName()).arg(edgeMargin);
+            }
         }
         for (int i = 0; i < controls.size(); ++i) {
             QWidget* a = controls.at(i);
@@ -150,6 +196,39 @@ private slots:
                 if (overlap.width() > tolerance && overlap.height() > tolerance)
                     faults << QStringLiteral("%1 and %2 overlap").arg(a->objectName(), b->objectName());
             }
+        }
+        if (form != QLatin1String("FRMVELSARINO")) {
+            window->close();
+            settle();
+        }
+        messages->clear();
+        if (!faults.isEmpty())
+            QFAIL(qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    // Every label that keeps long texts readable does so with the longest results the formatters
+    // write: a smaller font, or the text cut in the middle, never a number that reads as another.
+    void longResultsReadWhole_data() { windowFitsItsContents_data(); }
+    void longResultsReadWhole()
+    {
+        QFETCH(QString, form);
+        WindowManager& manager = WindowManager::instance();
+        CalcWindow* window = form == QLatin1String("FRMVELSARINO")
+            ? manager.mainWindow()
+            : manager.open(form, menuShowing(form).value_or(ShowAs::Modeless), manager.mainWindow());
+        settle();
+        QVERIFY(window);
+        QStringList faults;
+        for (Label* l : window->findChildren<Label*>()) {
+            if (!l->isFitting() || l->window() != window)
+                continue;
+            const QString before = l->text();
+            for (const QString& text : longResults()) {
+                l->QLabel::setText(text);
+                if (const QString fault = longTextFault(l); !fault.isEmpty())
+                    faults << QStringLiteral("%1 with \"%2\": %3").arg(l->objectName(), text.left(40), fault);
+            }
+            l->QLabel::setText(before);
         }
         if (form != QLatin1String("FRMVELSARINO")) {
             window->close();
