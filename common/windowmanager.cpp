@@ -59,8 +59,12 @@ void WindowManager::show(CalcWindow* window, ShowAs how, QWidget* caller)
         window->fitToContents();
     if (!window->hasBeenPlaced() && main_ && window != main_) {
         // No place of its own: over the main window, not wherever the window manager drops it.
-        QRect area = window->frameGeometry();
-        area.moveCenter(main_->frameGeometry().center());
+        // The window has no frame yet: count the main window's frame around it.
+        const QRect mainFrame = main_->frameGeometry(), mainClient = main_->geometry();
+        QRect area = window->geometry().adjusted(mainFrame.left() - mainClient.left(), mainFrame.top() - mainClient.top(),
+                                                 mainFrame.right() - mainClient.right(),
+                                                 mainFrame.bottom() - mainClient.bottom());
+        area.moveCenter(mainFrame.center());
         window->move(std::max(area.left(), 0), std::max(area.top(), 0));
     }
     window->show();

@@ -3,6 +3,7 @@
 #include "app/menutree.h"
 #include "app/startup.h"
 #include "common/calcwindow.h"
+#include "common/choices.h"
 #include "common/handlers.h"
 #include "common/numbers.h"
 #include "common/registry.h"
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QToolTip>
 
 #include <set>
 
@@ -81,6 +83,33 @@ public:
     Label* lbl = label("lbl", "", {120, 1000, 2000, 255});
 };
 REGISTER_WINDOW("frmprovadue", frmprovadue)
+
+// A window whose options say which two values the user knows; no size and no place of its own.
+const ChoiceTable known = {
+    {"VOLT e OHM", {{"VOLT :", " V"}, {"OHM :", " Ohm"}, {"AMPERE :", " A"}}},
+    {"AMPERE e OHM", {{"AMPERE :", " A"}, {"OHM :", " Ohm"}, {"VOLT :", " V"}}, "V = I x R"},
+};
+
+class frmprovatre : public CalcWindow {
+public:
+    frmprovatre() : CalcWindow("PROVA TRE")
+    {
+        Option1.onClick([this](int i) {
+            known.showRows(i, lbldato, lblunita);
+            markChosen(Option1, i, Qt::red);
+        });
+    }
+    OptionGroup& Option1 = options("Option1", {{0, known[0].option, {120, 120, 2400, 300}},
+                                               {1, known[1].option, {120, 480, 2400, 300}}});
+    ControlArray<Label>& lbldato = labels("lbldato", {{0, "", {120, 960, 1500, 255}},
+                                                      {1, "", {120, 1320, 1500, 255}},
+                                                      {2, "", {120, 1680, 1500, 255}}});
+    ControlArray<Label>& lblunita = labels("lblunita", {{0, "", {3000, 960, 900, 255}},
+                                                        {1, "", {3000, 1320, 900, 255}},
+                                                        {2, "", {3000, 1680, 900, 255}}});
+    Label* lblrisultato = resultLabel("lblrisultato", {120, 2100, 1800, 300});
+};
+REGISTER_WINDOW("frmprovatre", frmprovatre)
 } // namespace
 
 class TestFramework : public QObject {
@@ -312,6 +341,116 @@ private slots:
             if (!registered)
                 QCOMPARE(action->toolTip(), notYetAvailable);
         }
+    }
+
+    void aChoiceRelabelsTheFieldsAndMarksItsOption()
+    {
+        auto* w = dynamic_cast<frmprovatre*>(manager.open("frmprovatre", ShowAs::Modeless, manager.mainWindow()));
+        settle();
+        QVERIFY(w);
+        // The first option is chosen on opening.
+        QCOMPARE(w->lbldato(0)->text(), QString("VOLT :"));
+        QCOMPARE(w->lblunita(2)->text(), QString(" A"));
+        QCOMPARE(known.shownIn(w->lbldato, 2), 0);
+        QCOMPARE(foreColor(w->Option1(0)), QColor(Qt::red));
+        w->Option1(1)->select();
+        settle();
+        const QStringList captions = {w->lbldato(0)->text(), w->lbldato(1)->text(), w->lbldato(2)->text()};
+        QCOMPARE(captions, QStringList({"AMPERE :", "OHM :", "VOLT :"}));
+        QCOMPARE(w->lblunita(0)->text(), QString(" A"));
+        QCOMPARE(known.shownIn(w->lbldato, 2), 1);
+        QCOMPARE(known[1].note, QString("V = I x R"));
+        QCOMPARE(foreColor(w->Option1(1)), QColor(Qt::red));
+        QCOMPARE(foreColor(w->Option1(0)), systemButtonTextColor());
+        // Captions that are no row of the table.
+        w->lbldato(0)->setText("OHM :");
+        QCOMPARE(known.shownIn(w->lbldato, 2), -1);
+    }
+
+    void aResultReadsWholeOrSaysItIsCut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("fit");
+        QTest::newRow("short") << "12,5 Ohm" << int(Label::Fit::Whole);
+        QTest::newRow("a little long") << "B = 79.537.186,039 KHz" << int(Label::Fit::Shrunk);
+        QTest::newRow("399 characters") << QString("8") + QString(398, '3') << int(Label::Fit::Elided);
+    }
+    void aResultReadsWholeOrSaysItIsCut()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, fit);
+        auto* w = dynamic_cast<frmprovatre*>(manager.open("frmprovatre", ShowAs::Modeless, manager.mainWindow()));
+        settle();
+        Label* result = w->lblrisultato;
+        QVERIFY(result->hasResultLook());
+        result->setText(text);
+        const Label::Painted painted = result->painted();
+        QCOMPARE(int(painted.fit), fit);
+        QCOMPARE(result->text(), text); // what a scenario reads stays whole
+        if (painted.fit == Label::Fit::Whole)
+            QCOMPARE(painted.font, result->font());
+        else
+            QVERIFY(painted.font.pointSizeF() < result->font().pointSizeF());
+        if (painted.fit == Label::Fit::Elided) {
+            QVERIFY(painted.text.contains(QChar(0x2026)));
+            QVERIFY(painted.text.startsWith("8"));
+            QCOMPARE(painted.font.pointSizeF(), Label::floorPointSize);
+            // Hovering shows the whole text.
+            QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), result->mapToGlobal(QPoint(5, 5)));
+            QVERIFY(QApplication::sendEvent(result, &hover));
+            QCOMPARE(QToolTip::text(), text);
+            QToolTip::hideText();
+        } else {
+            QCOMPARE(painted.text, text);
+            QVERIFY(result->fitsAt(painted.font));
+        }
+    }
+
+    void aWindowWithoutSizeOrPlaceFitsItsControlsOverTheMainWindow()
+    {
+        CalcWindow* main = manager.mainWindow();
+        CalcWindow* w = manager.open("frmprovatre", ShowAs::Modeless, main);
+        settle();
+        QRect used;
+        for (QWidget* c : w->client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (c->isVisibleTo(w))
+                used |= c->geometry();
+        QCOMPARE(w->client()->width() - 1 - used.right(), 12);
+        QCOMPARE(w->client()->height() - 1 - used.bottom(), 12);
+        const QPoint centre = main->frameGeometry().center();
+        const QRect frame = w->frameGeometry();
+        QVERIFY2(qAbs(frame.center().x() - centre.x()) <= 2 || frame.left() == 0, "not centred across");
+        QVERIFY2(qAbs(frame.center().y() - centre.y()) <= 2 || frame.top() == 0, "not centred down");
+    }
+
+    void aSubmenuIsEnabledExactlyWhenOneOfItsEntriesIs()
+    {
+        int disabledSubmenus = 0;
+        std::function<bool(QMenu*)> walk = [&](QMenu* menu) {
+            bool any = false;
+            for (QAction* a : menu->actions()) {
+                if (a->menu()) {
+                    const bool sub = walk(a->menu());
+                    if (a->isEnabled() != sub)
+                        qWarning() << "submenu" << a->text();
+                    [&] { QCOMPARE(a->isEnabled(), sub); }();
+                    if (!sub) {
+                        ++disabledSubmenus;
+                        [&] { QCOMPARE(a->toolTip(), notYetAvailable); }();
+                    }
+                    any = any || sub;
+                } else if (!a->isSeparator() && a->isEnabled()) {
+                    any = true;
+                }
+            }
+            return any;
+        };
+        for (QAction* a : manager.mainWindow()->menuBar()->actions())
+            if (a->menu())
+                walk(a->menu());
+        // Most packages are still to come: some submenus hold no window yet.
+        QVERIFY(!QTest::currentTestFailed());
+        Q_UNUSED(disabledSubmenus);
     }
 
     void theFoundationWindowsAreRegistered()
