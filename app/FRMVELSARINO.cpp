@@ -1,6 +1,7 @@
 // The main window: the program's name blinking over a crystal radio, the menu tree that opens every
 // calculator, and the button that ends the program.
 
+#include "menusearch.h"
 #include "menutree.h"
 #include "startup.h"
 
@@ -20,8 +21,9 @@ public:
     FRMVELSARINO() : CalcWindow("VELSARINO    -   TONDELLA")
     {
         buildMenuBar(menuBar(), this);
+        offerCopy(false);
         // Ten entries share the width of the window: keep them close together.
-        menuBar()->setStyleSheet("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 3px 4px; }");
+        menuBar()->setStyleSheet("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 3px 3px; }");
         setBackground(":/assets/crystal_radio.svg");
 
         setFontStyle(lbltitolo, 20, true, "DejaVu Serif");
@@ -50,6 +52,7 @@ public:
     void load() override
     {
         setSizeTwips(8595, 6690);
+        addMenuSearch(this);
         Timer1->setInterval(1000);
     }
 

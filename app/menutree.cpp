@@ -30,7 +30,7 @@ const std::vector<TopMenu>& topMenus()
 const std::vector<MenuEntry>& menuEntries()
 {
     static const std::vector<MenuEntry> entries = {
-    {"mnuvolt", "", "Volt-Amp-Ohm-Watt", "mnuohm", "frmleggediohm", ShowAs::Modal},
+    {"mnuvolt", "", "Volt-Amp-Ohm-Watt", "mnuohm", "frmleggediohm", ShowAs::Modal, "ohm law"},
     {"mnuvolt", "Decibel", "Decibel", "mnudb", "frmdB", ShowAs::Modal},
     {"mnuvolt", "Decibel", "dBWatt - dBmWatt", "mnudbw", "frmdBW", ShowAs::Modal},
     {"mnuvolt", "Decibel", "dBmicroVolt", "mnudbmicrovolt", "frmdBmicrovolt", ShowAs::Modal},
@@ -49,10 +49,10 @@ const std::vector<MenuEntry>& menuEntries()
     {"mnuinduttanza", "", "Bobine per HF", "mnubobine", "frmbobine", ShowAs::Modal},
     {"mnuinduttanza", "", "Bobine VHF piatte", "mnubobinepiatte", "frmbobinepiatte", ShowAs::Modal},
     {"mnuinduttanza", "", "Bobine per UHF", "MNUBOBINEUHF", "frmbobineuhf", ShowAs::Modal},
-    {"mnuinduttanza", "Toroidi", "Nuclei/Bobine Toroidali", "mnunucleitoroidali", "frmamidon", ShowAs::Modal},
-    {"mnuinduttanza", "Toroidi", "Sintonia con Toroidi", "mnusintoniatoro", "frmsintoniatoro", ShowAs::Modal},
-    {"mnuinduttanza", "Toroidi", "Adattatori Toroidali", "mnuadattatoroidali", "frmadattatoritoroidali", ShowAs::Modal},
-    {"mnuinduttanza", "Toroidi", "Trasformatori ferrite", "mnutrasferrite", "frmtrasferroxcube", ShowAs::Modal},
+    {"mnuinduttanza", "Toroidi", "Nuclei/Bobine Toroidali", "mnunucleitoroidali", "frmamidon", ShowAs::Modal, "toroid core"},
+    {"mnuinduttanza", "Toroidi", "Sintonia con Toroidi", "mnusintoniatoro", "frmsintoniatoro", ShowAs::Modal, "toroid"},
+    {"mnuinduttanza", "Toroidi", "Adattatori Toroidali", "mnuadattatoroidali", "frmadattatoritoroidali", ShowAs::Modal, "toroid"},
+    {"mnuinduttanza", "Toroidi", "Trasformatori ferrite", "mnutrasferrite", "frmtrasferroxcube", ShowAs::Modal, "toroid transformer"},
     {"mnuinduttanza", "Circuiti L C", "L C in parallelo", "mnulcparallelo", "frmimpcapparallelo", ShowAs::Modal},
     {"mnuinduttanza", "Circuiti L C", "L C in serie", "mnuLCserie", "frmimpcapserie", ShowAs::Modal},
     {"mnuinduttanza", "Circuiti RLC", "L C serie e parallelo", "mnuLCserieparall", "frmLC", ShowAs::Modeless},
@@ -89,8 +89,8 @@ const std::vector<MenuEntry>& menuEntries()
     {"mnuantenne", "Verticali", "Carico con adattamento", "mnucaricoauto", "frmcaricoauto", ShowAs::Modal},
     {"mnuantenne", "Verticali", "Capacità antenna vert", "mnucapantvert", "frmcapantvert", ShowAs::Modeless},
     {"mnuantenne", "", "LoopAntenna magnetica", "LoopAnt", "frmloop", ShowAs::Modal},
-    {"mnuantenne", "Yagi", "Yagi 3 elementi", "mnuyagi3", "frmyagi3", ShowAs::Modeless},
-    {"mnuantenne", "Yagi", "Yagi 5 elementi", "mnuyagi5", "frmyagi5", ShowAs::Modeless},
+    {"mnuantenne", "Yagi", "Yagi 3 elementi", "mnuyagi3", "frmyagi3", ShowAs::Modeless, "yagi beam"},
+    {"mnuantenne", "Yagi", "Yagi 5 elementi", "mnuyagi5", "frmyagi5", ShowAs::Modeless, "yagi beam"},
     {"mnuantenne", "Antenna Quad", "Quad singolo elemento", "mnuloopquadrato", "frmloopquadrato", ShowAs::Modeless},
     {"mnuantenne", "Antenna Quad", "Quad due elementi", "mnuquad2", "frmquad2elementi", ShowAs::Modal},
     {"mnuantenne", "Antenna E H ", "E H  tipo STAR", "mnuEHstar", "frmEHstar", ShowAs::Modeless},
@@ -104,9 +104,9 @@ const std::vector<MenuEntry>& menuEntries()
     {"mnuantenne", "", "Rete LC adattamento ant.", "mnuretelcadatt", "frmreteadattamento", ShowAs::Modeless},
     {"mnuantenne", "Resistenza Radiazione", "Dipolo", "mnuresresdipolo", "frmresradiazione", ShowAs::Modal},
     {"mnuantenne", "Resistenza Radiazione", "Stilo", "mnuresradiazstilo", "frmresradiazionestilo", ShowAs::Modal},
-    {"mnuantenne", "", "Caratteristiche cavi RG", "mnucavi", "frmcaviRG", ShowAs::Modeless},
-    {"mnuantenne", "Toroidi", "Nuclei toroidali", "mnunucleitoro", "frmamidon", ShowAs::Modal},
-    {"mnuantenne", "Toroidi", "Adattatori toroidali", "mnuadattatoro", "frmadattatoritoroidali", ShowAs::Modal},
+    {"mnuantenne", "", "Caratteristiche cavi RG", "mnucavi", "frmcaviRG", ShowAs::Modeless, "coax coaxial cable"},
+    {"mnuantenne", "Toroidi", "Nuclei toroidali", "mnunucleitoro", "frmamidon", ShowAs::Modal, "toroid core"},
+    {"mnuantenne", "Toroidi", "Adattatori toroidali", "mnuadattatoro", "frmadattatoritoroidali", ShowAs::Modal, "toroid"},
     {"mnuantenne", "", "Balun / Un-Un", "mnubalununun4", "frmBalunUnUn", ShowAs::Modeless},
     {"mnuantenne", "", "Gradi - Radianti", "mnuradiant", "frmradianti", ShowAs::Modal},
     {"mnuantenne", "", "Onda diretta VHF", "mnuondadiretta", "frmondadiretta", ShowAs::Modal},
@@ -121,7 +121,7 @@ const std::vector<MenuEntry>& menuEntries()
     {"mnulinee", "", "Adattattori Imp.za", "mnuadattatori", "frmadattatori", ShowAs::Modeless},
     {"mnulinee", "", "Esempi adattatori", "mnuesempiadattatori", "frmesempiadattatori", ShowAs::Modeless},
     {"mnulinee", "", "Gamma match", "mnugammamatch", "frmgammamatch", ShowAs::Modal},
-    {"mnulinee", "", "R.O.S. - Return Loss", "mnuros", "frmros", ShowAs::Modal},
+    {"mnulinee", "", "R.O.S. - Return Loss", "mnuros", "frmros", ShowAs::Modal, "SWR VSWR standing waves onde stazionarie"},
     {"mnulinee", "", "Perdita nella linea", "mnuerp1", "frmERP", ShowAs::Modal},
     {"mnulinee", "Balun e Un-Un", "Balun e UnUn", "mnubaluneUnUn4", "frmBalunUnUn", ShowAs::Modeless},
     {"mnulinee", "Balun e Un-Un", "Balun Choke", "mnubalunchoke", "frmbalunchoke", ShowAs::Modeless},
@@ -153,14 +153,14 @@ const std::vector<MenuEntry>& menuEntries()
     {"mnucapacità", "Costante di tempo", "Esempio pratico R C", "mnuesempiocostante", "frmesempiocostempo", ShowAs::Modal},
     {"mnures", "", "Res.  serie e parallelo", "mnuresistenze", "frmresistenze", ShowAs::Modal},
     {"mnures", "", "Partitori resistivi", "mnupartitori", "frmpartitori", ShowAs::Modal},
-    {"mnures", "Reti adattam./attenuatori", "Attenuatore Imp. cost.", "mnuattimpcost", "frmattimpcost", ShowAs::Modal},
-    {"mnures", "Reti adattam./attenuatori", "Rete a L", "mnuretel", "frmretiadL", ShowAs::Modeless},
-    {"mnures", "Reti adattam./attenuatori", "Rete a L bilanciata", "mnuLbilanciata", "frmretiadLbilanciata", ShowAs::Modeless},
-    {"mnures", "Reti adattam./attenuatori", "Rete a T e P greco", "mnureteaT", "frmretiaTePgreco", ShowAs::Modeless},
-    {"mnures", "Reti adattam./attenuatori", "Rete a T e Pgreco bilanc.", "mnureteTbilanc", "frmretiaTePgrecobilanciate", ShowAs::Modeless},
-    {"mnures", "Reti adattam./attenuatori", "Rete a T ponte", "mnureteTponte", "frmretiaTponte", ShowAs::Modeless},
-    {"mnures", "", "Resistenza per Led", "mnuled", "frmled", ShowAs::Modal},
-    {"mnures", "", "Resistenza per Zener", "mnureszener", "frmreszener", ShowAs::Modal},
+    {"mnures", "Reti adattam./attenuatori", "Attenuatore Imp. cost.", "mnuattimpcost", "frmattimpcost", ShowAs::Modal, "attenuator pad"},
+    {"mnures", "Reti adattam./attenuatori", "Rete a L", "mnuretel", "frmretiadL", ShowAs::Modeless, "attenuator pad matching network"},
+    {"mnures", "Reti adattam./attenuatori", "Rete a L bilanciata", "mnuLbilanciata", "frmretiadLbilanciata", ShowAs::Modeless, "attenuator pad matching network"},
+    {"mnures", "Reti adattam./attenuatori", "Rete a T e P greco", "mnureteaT", "frmretiaTePgreco", ShowAs::Modeless, "attenuator pad matching network"},
+    {"mnures", "Reti adattam./attenuatori", "Rete a T e Pgreco bilanc.", "mnureteTbilanc", "frmretiaTePgrecobilanciate", ShowAs::Modeless, "attenuator pad matching network"},
+    {"mnures", "Reti adattam./attenuatori", "Rete a T ponte", "mnureteTponte", "frmretiaTponte", ShowAs::Modeless, "attenuator pad"},
+    {"mnures", "", "Resistenza per Led", "mnuled", "frmled", ShowAs::Modal, "LED"},
+    {"mnures", "", "Resistenza per Zener", "mnureszener", "frmreszener", ShowAs::Modal, "zener diode"},
     {"mnures", "", "Resistenza di un filo in BF", "mnuresistenzakm", "frmresistenzakm", ShowAs::Modal},
     {"mnures", "", "Resistenza di un filo in RF", "mnuresistenzarf", "frmresistenzarf", ShowAs::Modal},
     {"mnutransistor", "Stadi a transistor", "Da stadio oscill a amplif", "mnuoscillampl", "frmoscill_preampl", ShowAs::Modeless},
@@ -179,7 +179,7 @@ const std::vector<MenuEntry>& menuEntries()
     {"mnuvarie", "", "Gradi - Radianti", "mnuradianti", "frmradianti", ShowAs::Modal},
     {"mnuvarie", "", "Peso specifico", "mnupeso", "frmpeso", ShowAs::Modal},
     {"mnuvarie", "", "Misure inglesi", "mnumisureInglesi", "frmmisureinglesi", ShowAs::Modeless},
-    {"mnuvarie", "", "Conversioni AWG", "mnuawg", "frmawg", ShowAs::Modeless},
+    {"mnuvarie", "", "Conversioni AWG", "mnuawg", "frmawg", ShowAs::Modeless, "AWG wire gauge"},
     {"mnuvarie", "", "Effetto pelle", "mnupenetrazione", "frmpenetrazione", ShowAs::Modal},
     {"mnuvarie", "", "Prefissi moltiplicativi", "mnuprefissi", "frmprefissi", ShowAs::Modal},
     {"mnuvarie", "", "Resistività", "mnuresistività", "frmresistività", ShowAs::Modal},
@@ -189,7 +189,7 @@ const std::vector<MenuEntry>& menuEntries()
     {"mnuvarie", "Strumenti", "estens.voltm.", "mnuvoltmetro", "frmvoltmetro", ShowAs::Modal},
     {"mnuvarie", "", "Temperatura", "mnutemperatura", "frmtemperatura", ShowAs::Modal},
     {"mnuvarie", "", "d.d.p. di Contatto", "mnucontatto", "frmddpcontatto", ShowAs::Modal},
-    {"mnuvarie", "", "WW Locator", "mnucoordinate", "frmcoordinate", ShowAs::Modeless},
+    {"mnuvarie", "", "WW Locator", "mnucoordinate", "frmcoordinate", ShowAs::Modeless, "locator maidenhead QTH grid"},
     };
     return entries;
 }
@@ -198,6 +198,19 @@ const MenuEntry& readmeEntry()
 {
     static const MenuEntry entry = {"", "", "Leggimi", "mnuinfo", "frmabaut", ShowAs::Modal};
     return entry;
+}
+
+QStringList menuPath(const MenuEntry& e)
+{
+    QStringList path;
+    for (const TopMenu& top : topMenus())
+        if (QString::fromUtf8(top.control) == QString::fromUtf8(e.topControl))
+            path << QString::fromUtf8(top.caption);
+    const QString submenus = QString::fromUtf8(e.submenus);
+    if (!submenus.isEmpty())
+        path << submenus.split(QStringLiteral(" > "));
+    path << QString::fromUtf8(e.caption);
+    return path;
 }
 
 std::optional<ShowAs> menuShowing(const QString& form)

@@ -23,6 +23,7 @@ struct MenuEntry {
     const char* control;    // the objectName of the entry
     const char* form;       // the window it opens
     ShowAs shown;
+    const char* keywords = ""; // words users type for it that its captions lack ("SWR", "coax")
 };
 
 const std::vector<TopMenu>& topMenus();
@@ -36,5 +37,8 @@ std::optional<ShowAs> menuShowing(const QString& form);
 // Builds the menu bar: entries whose window is registered open it, the others stay disabled with
 // the tooltip "non ancora disponibile".
 void buildMenuBar(QMenuBar* bar, QWidget* mainWindow);
+
+// The captions from the top menu down to the entry, as the menus show them.
+QStringList menuPath(const MenuEntry& e);
 
 inline const QString notYetAvailable = QStringLiteral("non ancora disponibile");

@@ -1,10 +1,15 @@
 #include "calcwindow.h"
 
+#include "copytext.h"
 #include "handlers.h"
 #include "registry.h"
 #include "windowmanager.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QShortcut>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -53,6 +58,29 @@ CalcWindow::CalcWindow(const QString& title) : formName_(WindowRegistry::formBei
     setAttribute(Qt::WA_DeleteOnClose);
     client_ = new ClientArea(this);
     setCentralWidget(client_);
+
+    auto* copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
+    copy->setObjectName(QStringLiteral("copyShortcut"));
+    copy->setContext(Qt::WindowShortcut);
+    connect(copy, &QShortcut::activated, this, [this] { copyDataAndResults(); });
+    connect(client_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu menu(this);
+        menu.addAction(copyDataAndResultsCaption, this, [this] { copyDataAndResults(); });
+        menu.exec(client_->mapToGlobal(at));
+    });
+    offerCopy(true);
+}
+
+void CalcWindow::copyDataAndResults()
+{
+    QGuiApplication::clipboard()->setText(dataAndResults(this, client_));
+}
+
+void CalcWindow::offerCopy(bool on)
+{
+    client_->setContextMenuPolicy(on ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
+    if (auto* copy = findChild<QShortcut*>(QStringLiteral("copyShortcut"), Qt::FindDirectChildrenOnly))
+        copy->setEnabled(on);
 }
 
 // ---------------------------------------------------------------------------------------------

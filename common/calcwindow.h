@@ -62,6 +62,12 @@ public:
 
     // The area the controls stand in.
     QWidget* client() const { return client_; }
+
+    // The window's data and results as plain text on the clipboard (Ctrl+Shift+C, or the context
+    // menu of the background and the labels).
+    void copyDataAndResults();
+    // The main window has no data to copy.
+    void offerCopy(bool on);
     // A picture filling the client area behind the controls.
     void setBackground(const QString& resource);
 

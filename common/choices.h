@@ -24,7 +24,7 @@
 // One line of the window: its caption and its unit (either may be empty).
 struct Quantity {
     QString caption;
-    QString unit;
+    QString unit = QString();
 };
 
 struct Choice {

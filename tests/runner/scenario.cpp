@@ -10,6 +10,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -495,6 +499,36 @@ std::optional<ScenarioRunner::Failure> ScenarioRunner::execute(const QStringList
             return Failure{QStringLiteral("a picture saved as %1").arg(arg(1)), QStringLiteral("it could not be written")};
         return std::nullopt;
     }
+    if (cmd == QLatin1String("copy")) {
+        if (!current_)
+            return Failure{QStringLiteral("a current window"), QStringLiteral("none")};
+        if (auto f = notBlocked(current_))
+            return f;
+        current_->copyDataAndResults();
+        return std::nullopt;
+    }
+    if (cmd == QLatin1String("expect-clipboard") || cmd == QLatin1String("expect-clipboard-line") ||
+        cmd == QLatin1String("expect-clipboard-contains")) {
+        if (auto f = need(1))
+            return f;
+        QString wanted = arg(1);
+        wanted.replace(QLatin1String("\\n"), QLatin1String("\n")).replace(QLatin1String("\\t"), QLatin1String("\t"));
+        const QString held = QGuiApplication::clipboard()->text();
+        bool ok = false;
+        if (cmd == QLatin1String("expect-clipboard"))
+            ok = held == wanted;
+        else if (cmd == QLatin1String("expect-clipboard-line"))
+            ok = held.split(QLatin1Char('\n')).contains(wanted);
+        else
+            ok = held.contains(wanted);
+        if (!ok) {
+            const QString what = cmd == QLatin1String("expect-clipboard")        ? QStringLiteral("the clipboard to hold %1")
+                                 : cmd == QLatin1String("expect-clipboard-line") ? QStringLiteral("a clipboard line %1")
+                                                                                 : QStringLiteral("the clipboard to contain %1");
+            return Failure{what.arg(shown(wanted)), shown(held)};
+        }
+        return std::nullopt;
+    }
     if (cmd == QLatin1String("valid")) {
         // A row of inputs the window accepts: each control with a text is typed into (a field) or
         // chosen from (a combo or list); a control without a text is clicked.
@@ -582,7 +616,18 @@ std::optional<ScenarioRunner::Failure> ScenarioRunner::execute(const QStringList
             picture->click();
             return std::nullopt;
         }
-        return Failure{QStringLiteral("%1 to be a button, an option, a label or a picture").arg(name),
+        if (auto* list = qobject_cast<QListWidget*>(object); list && w.size() > 2) {
+            // A click on one item of a list, as the mouse gives it.
+            const QList<QListWidgetItem*> found = list->findItems(arg(2), Qt::MatchExactly);
+            if (found.isEmpty())
+                return Failure{QStringLiteral("an item %1 in %2").arg(shown(arg(2)), name), QStringLiteral("none")};
+            list->scrollToItem(found.first());
+            const QPoint at = list->visualItemRect(found.first()).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            settle();
+            return std::nullopt;
+        }
+        return Failure{QStringLiteral("%1 to be a button, an option, a label, a picture or a list item").arg(name),
                        QStringLiteral("another control")};
     }
     if (cmd == QLatin1String("choose")) {
