@@ -6,14 +6,23 @@
 #include "common/calcwindow.h"
 #include "common/real.h"
 
-#include <initializer_list>
+struct SignalLevels {
+    Real S;   // power density, µW per square metre
+    Real Pr;  // power taken by the receiving antenna, µW
+    Real E;   // electric field, mV per metre
+    Single H; // magnetic field, µA per metre
+    Real V;   // voltage across a 75 ohm load, mV
+};
+
+// P in watts, d in km, f in MHz, the gains as power ratios over the isotropic antenna.
+SignalLevels signalLevels(Real P, Real d, Real f, Real Gt, Real Gr);
 
 class SignalLevelsWindow : public CalcWindow {
 protected:
     using CalcWindow::CalcWindow;
 
-    // The result labels, top to bottom, and the words that name the receiving antenna in two of them
-    // ("NEL DIPOLO RICEVENTE", "NELL'ANTENNA RICEVENTE").
+    // The result labels, top to bottom, and the captions that name the receiving antenna in two of
+    // them ("... NEL DIPOLO RICEVENTE : ", "... NELL'ANTENNA RICEVENTE : ").
     struct Results {
         Label* lblpr;
         Label* lblpa;
@@ -25,7 +34,7 @@ protected:
                      QWidget* focusAfterMessage);
 
     // The product of every value read must be positive: zero is missing data, negative does nothing.
-    // Then the levels, with the gains as power ratios over the isotropic antenna.
+    // Then the levels are computed and written.
     void showLevels(Real product, Real P, Real d, Real f, Real Gt, Real Gr);
 
 private:
