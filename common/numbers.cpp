@@ -305,10 +305,13 @@ QString patternText(double v, int significant, const QString& picture)
     std::string fraction = r.fraction;
     while (int(fraction.size()) > p.minDecimals && fraction.back() == '0')
         fraction.pop_back();
+    const bool wholeWritten = r.whole != "0" || p.zeroBeforePoint;
     QString out;
-    if (r.negative)
+    // A picture without "0" writes no digit at all for a value that rounds to zero; a minus sign
+    // alone would be no number, so -0.4 under "###,###" is the empty text like 0 itself.
+    if (r.negative && (wholeWritten || !fraction.empty()))
         out.append(QLatin1Char('-'));
-    if (r.whole != "0" || p.zeroBeforePoint)
+    if (wholeWritten)
         out.append(grouped(r.whole, p.grouped));
     if (p.point) {
         out.append(rs.decimalSeparator);

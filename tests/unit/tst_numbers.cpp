@@ -187,6 +187,10 @@ private slots:
         QTest::newRow("three decimals grouped") << false << 1125.5319 << "#,##0.###" << "1.125,532";
         QTest::newRow("one decimal grouped") << false << 1999.96 << "#,##0.#" << "2.000,";
         QTest::newRow("negative") << false << -24.0 << "#,##0.###" << "-24,";
+        QTest::newRow("negative rounds to zero empty") << false << -0.4 << "###,###" << "";
+        QTest::newRow("negative rounds to zero empty, wider") << false << -0.4 << "####,###" << "";
+        QTest::newRow("negative rounds to zero blank") << false << -0.4 << "####,### " << " ";
+        QTest::newRow("negative rounds to one") << false << -0.5 << "###,###" << "-1";
         QTest::newRow("en whole") << true << 5.0 << "#,##0.##" << "5.";
         QTest::newRow("en grouped") << true << 1234.5 << "#,##0.##" << "1,234.5";
     }
