@@ -189,6 +189,15 @@ Decimal toDecimal(double v, int significant)
         if (s[k] != '.')
             d.digits += s[k];
     d.pointPos = std::atoi(s.c_str() + e + 1) + 1;
+    // Just below the largest double (from 1.797693134862315E308 up) the nearest 15-digit number,
+    // 1.79769313486232E308, is no longer a double: its text would overflow when read back. Such a
+    // value is cut to 15 digits instead of rounded up, so what is written always reads back.
+    if (std::isinf(std::strtod(buf, nullptr))) {
+        int k = int(d.digits.size()) - 1;
+        while (d.digits[std::size_t(k)] == '0')
+            d.digits[std::size_t(k--)] = '9';
+        --d.digits[std::size_t(k)];
+    }
     while (!d.digits.empty() && d.digits.back() == '0')
         d.digits.pop_back();
     return d;
