@@ -4,6 +4,9 @@
 
 #include <QTest>
 
+#include <QScopeGuard>
+
+#include <clocale>
 #include <limits>
 
 namespace {
@@ -294,6 +297,36 @@ private slots:
         QCOMPARE(roundPattern(Real(50.118723), "#,##0.##").value(), 50.12);
         QCOMPARE(roundPattern(Real(1000.0), "#,##0.##").value(), 1000.0);
         QCOMPARE(roundPattern(Real(std::numeric_limits<double>::max()), "###,###").value(), 1.79769313486231e308);
+    }
+
+    // Qt hands the environment's locale to the C library at start-up; on an Italian system its
+    // decimal point is a comma. The helpers read and write their own separators regardless.
+    void cLibraryLocaleDoesNotLeak_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("it") << false;
+        QTest::newRow("en") << true;
+    }
+    void cLibraryLocaleDoesNotLeak()
+    {
+        QFETCH(bool, english);
+        const char* chosen = nullptr;
+        for (const char* name : {"it_IT.UTF-8", "it_IT.utf8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
+            if (std::setlocale(LC_NUMERIC, name)) {
+                chosen = name;
+                break;
+            }
+        }
+        if (!chosen)
+            QSKIP("no locale with a decimal comma installed");
+        const auto restore = qScopeGuard([] { std::setlocale(LC_NUMERIC, "C"); });
+        RegionalSettings::use(english ? RegionalSettings::english() : RegionalSettings::italian());
+        QCOMPARE(::readNumber(QStringLiteral("12.5")).value(), 12.5);
+        QCOMPARE(::readNumber(QStringLiteral("-2.5E-3")).value(), -0.0025);
+        QCOMPARE(::formatFixed(Real(1234.5), 2), english ? QStringLiteral("1,234.50") : QStringLiteral("1.234,50"));
+        QCOMPARE(::formatPattern(Real(0.125), "#0.##"), english ? QStringLiteral("0.13") : QStringLiteral("0,13"));
+        QCOMPARE(::formatGeneral(Real(1.5e20)), english ? QStringLiteral("1.5E+20") : QStringLiteral("1,5E+20"));
+        QCOMPARE(roundFixed(Real(2.675), 2).value(), 2.68);
     }
 
     void nonFiniteSpellings_data()
