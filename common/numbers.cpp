@@ -3,11 +3,12 @@
 #include <QLocale>
 #include <QRegularExpression>
 
-#include <cerrno>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <system_error>
 
 // ---------------------------------------------------------------------------------------------
 // Regional settings
@@ -53,13 +54,55 @@ namespace {
 bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n'); }
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
+// Whether a decimal text that lies outside the double range lies above it; otherwise it lies
+// below the smallest subnormal. Only the power of ten of the first significant digit matters.
+bool aboveDoubleRange(const char* p, const char* last)
+{
+    long long power = 0;
+    bool point = false;
+    bool significant = false;
+    for (; p != last && ((*p >= '0' && *p <= '9') || *p == '.'); ++p) {
+        if (*p == '.') {
+            point = true;
+        } else if (*p != '0' || significant) {
+            significant = true;
+            if (!point)
+                ++power; // one more whole digit
+        } else if (point) {
+            --power; // a zero between the point and the first significant digit
+        }
+    }
+    long long exponent = 0;
+    if (p != last && (*p == 'e' || *p == 'E')) {
+        ++p;
+        const bool negative = p != last && *p == '-';
+        if (p != last && (*p == '-' || *p == '+'))
+            ++p;
+        for (; p != last && *p >= '0' && *p <= '9'; ++p)
+            exponent = std::min(exponent * 10 + (*p - '0'), 1000000LL);
+        if (negative)
+            exponent = -exponent;
+    }
+    return power + exponent > 0;
+}
+
+// A number in the plain form "-12.5e3". std::from_chars, unlike strtod and printf, does not follow
+// the C library's locale, which Qt sets from the environment: on an Italian system strtod would
+// stop "12.5" at its point.
 Real parsedOrOverflow(const std::string& number)
 {
-    errno = 0;
-    const double v = std::strtod(number.c_str(), nullptr);
-    if (errno == ERANGE && std::isinf(v))
-        raiseFault(FaultKind::Overflow);
-    return Real(v);
+    const char* first = number.data();
+    const char* last = first + number.size();
+    const bool negative = first != last && *first == '-';
+    if (first != last && (*first == '-' || *first == '+'))
+        ++first;
+    double v = 0.0;
+    if (std::from_chars(first, last, v).ec == std::errc::result_out_of_range) {
+        if (aboveDoubleRange(first, last))
+            raiseFault(FaultKind::Overflow);
+        v = 0.0; // below the smallest subnormal
+    }
+    return Real(negative ? -v : v);
 }
 
 // "&H1F" and "&O17": whole numbers in hexadecimal or octal, read up to the first other character.
@@ -182,13 +225,23 @@ Decimal toDecimal(double v, int significant)
     if (v == 0.0)
         return d;
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(v));
-    const std::string s(buf);
+    const char* end = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, significant - 1).ptr;
+    const std::string s(static_cast<const char*>(buf), end);
     const auto e = s.find('e');
     for (std::size_t k = 0; k < e; ++k)
         if (s[k] != '.')
             d.digits += s[k];
     d.pointPos = std::atoi(s.c_str() + e + 1) + 1;
+    // Just below the largest double (from 1.797693134862315E308 up) the nearest 15-digit number,
+    // 1.79769313486232E308, is no longer a double: its text would overflow when read back. Such a
+    // value is cut to 15 digits instead of rounded up, so what is written always reads back.
+    double back = 0.0;
+    if (std::from_chars(buf, end, back).ec == std::errc::result_out_of_range) {
+        int k = int(d.digits.size()) - 1;
+        while (d.digits[std::size_t(k)] == '0')
+            d.digits[std::size_t(k--)] = '9';
+        --d.digits[std::size_t(k)];
+    }
     while (!d.digits.empty() && d.digits.back() == '0')
         d.digits.pop_back();
     return d;
@@ -305,10 +358,13 @@ QString patternText(double v, int significant, const QString& picture)
     std::string fraction = r.fraction;
     while (int(fraction.size()) > p.minDecimals && fraction.back() == '0')
         fraction.pop_back();
+    const bool wholeWritten = r.whole != "0" || p.zeroBeforePoint;
     QString out;
-    if (r.negative)
+    // A picture without "0" writes no digit at all for a value that rounds to zero; a minus sign
+    // alone would be no number, so -0.4 under "###,###" is the empty text like 0 itself.
+    if (r.negative && (wholeWritten || !fraction.empty()))
         out.append(QLatin1Char('-'));
-    if (r.whole != "0" || p.zeroBeforePoint)
+    if (wholeWritten)
         out.append(grouped(r.whole, p.grouped));
     if (p.point) {
         out.append(rs.decimalSeparator);

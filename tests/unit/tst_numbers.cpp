@@ -4,6 +4,17 @@
 
 #include <QTest>
 
+#include <QScopeGuard>
+
+#include <clocale>
+#include <limits>
+
+namespace {
+// The largest double as formatFixed and formatPattern write it with Italian settings: its 15
+// significant digits, cut rather than rounded up, then 294 zeros, grouped.
+QString largestDoubleText() { return QStringLiteral("179.769.313.486.231") + QStringLiteral(".000").repeated(98); }
+} // namespace
+
 class TestNumbers : public QObject {
     Q_OBJECT
 
@@ -135,6 +146,13 @@ private slots:
         QTest::newRow("huge") << false << 1e20 << 0 << "100.000.000.000.000.000.000";
         QTest::newRow("resonance frequency") << false << 5032.922257 << 3 << "5.032,922";
         QTest::newRow("en grouped") << true << 1234.5 << 2 << "1,234.50";
+        QTest::newRow("largest double") << false << std::numeric_limits<double>::max() << 0 << largestDoubleText();
+        QTest::newRow("just below the largest double") << false << 1.797693134862315e308 << 2
+                                                       << largestDoubleText() + QStringLiteral(",00");
+        QTest::newRow("largest double negative") << false << -std::numeric_limits<double>::max() << 1
+                                                 << QStringLiteral("-") + largestDoubleText() + QStringLiteral(",0");
+        QTest::newRow("rounds normally below") << false << 1.797693134862314e308 << 0 << largestDoubleText();
+        QTest::newRow("subnormal") << false << 4.9e-324 << 6 << "0,000000";
     }
     void formatFixed()
     {
@@ -187,6 +205,13 @@ private slots:
         QTest::newRow("three decimals grouped") << false << 1125.5319 << "#,##0.###" << "1.125,532";
         QTest::newRow("one decimal grouped") << false << 1999.96 << "#,##0.#" << "2.000,";
         QTest::newRow("negative") << false << -24.0 << "#,##0.###" << "-24,";
+        QTest::newRow("negative rounds to zero empty") << false << -0.4 << "###,###" << "";
+        QTest::newRow("negative rounds to zero empty, wider") << false << -0.4 << "####,###" << "";
+        QTest::newRow("negative rounds to zero blank") << false << -0.4 << "####,### " << " ";
+        QTest::newRow("negative rounds to one") << false << -0.5 << "###,###" << "-1";
+        QTest::newRow("largest double") << false << std::numeric_limits<double>::max() << "###,###" << largestDoubleText();
+        QTest::newRow("largest double negative") << false << -std::numeric_limits<double>::max() << "#,##0.##"
+                                                 << QStringLiteral("-") + largestDoubleText() + QStringLiteral(",");
         QTest::newRow("en whole") << true << 5.0 << "#,##0.##" << "5.";
         QTest::newRow("en grouped") << true << 1234.5 << "#,##0.##" << "1,234.5";
     }
@@ -222,6 +247,13 @@ private slots:
         QTest::newRow("single E form") << 12345678.0 << true << "1,234568E+07";
         QTest::newRow("single rounded") << 9.54 << true << "9,54";
         QTest::newRow("dBuV example") << 117.0 << false << "117";
+        QTest::newRow("largest double") << std::numeric_limits<double>::max() << false << "1,79769313486231E+308";
+        QTest::newRow("just below the largest double") << 1.797693134862315e308 << false << "1,79769313486231E+308";
+        QTest::newRow("largest double negative") << -std::numeric_limits<double>::max() << false << "-1,79769313486231E+308";
+        QTest::newRow("rounds up below the cut") << 1.7976931348623058e308 << false << "1,79769313486231E+308";
+        QTest::newRow("rounds down below the cut") << 1.7976931348623149e308 << false << "1,79769313486231E+308";
+        QTest::newRow("smallest subnormal") << 4.9e-324 << false << "4,94065645841247E-324";
+        QTest::newRow("largest single") << double(std::numeric_limits<float>::max()) << true << "3,402823E+38";
     }
     void formatGeneral()
     {
@@ -247,6 +279,8 @@ private slots:
         QTest::newRow("grouped text") << false << 12345.678 << 1 << 12345.7;
         QTest::newRow("negative") << false << -0.125 << 2 << -0.13;
         QTest::newRow("en grouped text") << true << 12345.678 << 1 << 12345.7;
+        QTest::newRow("largest double stays finite") << false << std::numeric_limits<double>::max() << 2 << 1.79769313486231e308;
+        QTest::newRow("largest negative stays finite") << true << -std::numeric_limits<double>::max() << 0 << -1.79769313486231e308;
     }
     void roundingIdiom()
     {
@@ -262,6 +296,37 @@ private slots:
     {
         QCOMPARE(roundPattern(Real(50.118723), "#,##0.##").value(), 50.12);
         QCOMPARE(roundPattern(Real(1000.0), "#,##0.##").value(), 1000.0);
+        QCOMPARE(roundPattern(Real(std::numeric_limits<double>::max()), "###,###").value(), 1.79769313486231e308);
+    }
+
+    // Qt hands the environment's locale to the C library at start-up; on an Italian system its
+    // decimal point is a comma. The helpers read and write their own separators regardless.
+    void cLibraryLocaleDoesNotLeak_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("it") << false;
+        QTest::newRow("en") << true;
+    }
+    void cLibraryLocaleDoesNotLeak()
+    {
+        QFETCH(bool, english);
+        const char* chosen = nullptr;
+        for (const char* name : {"it_IT.UTF-8", "it_IT.utf8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
+            if (std::setlocale(LC_NUMERIC, name)) {
+                chosen = name;
+                break;
+            }
+        }
+        if (!chosen)
+            QSKIP("no locale with a decimal comma installed");
+        const auto restore = qScopeGuard([] { std::setlocale(LC_NUMERIC, "C"); });
+        RegionalSettings::use(english ? RegionalSettings::english() : RegionalSettings::italian());
+        QCOMPARE(::readNumber(QStringLiteral("12.5")).value(), 12.5);
+        QCOMPARE(::readNumber(QStringLiteral("-2.5E-3")).value(), -0.0025);
+        QCOMPARE(::formatFixed(Real(1234.5), 2), english ? QStringLiteral("1,234.50") : QStringLiteral("1.234,50"));
+        QCOMPARE(::formatPattern(Real(0.125), "#0.##"), english ? QStringLiteral("0.13") : QStringLiteral("0,13"));
+        QCOMPARE(::formatGeneral(Real(1.5e20)), english ? QStringLiteral("1.5E+20") : QStringLiteral("1,5E+20"));
+        QCOMPARE(roundFixed(Real(2.675), 2).value(), 2.68);
     }
 
     void nonFiniteSpellings_data()
