@@ -17,7 +17,7 @@ constexpr int cellWidth = 2700;
 constexpr int cellStep = 2820;
 constexpr int cells = 4;
 constexpr int rowWidth = cellStep * (cells - 1) + cellWidth;
-constexpr int rowHeight = pads::cellHeight + 60;
+constexpr int rowHeight = 1440; // an unbalanced cell has no values under its lower rail
 
 int cellLeft(int n) { return cellStep * n; }
 
@@ -121,19 +121,19 @@ private:
     Label* lbldB4 = label("Label5", "dB", {left + cellLeft(3) + 1740, 900, 600, 285});
     const std::array<TextBox*, cells> txtdb = {txtdb1, txtdb2, txtdb3, txtdb4};
     Button* cmdcalcola = button("cmdcalcola", "CALCOLA", {left + cellLeft(3), 180, 1800, 450});
-    Button* cmdesci = closeButton("cmdesci", QString(), {left + rowWidth - 720, 6540, 720, 600});
+    Button* cmdesci = closeButton("cmdesci", QString(), {left + rowWidth - 720, 5700, 720, 600});
     Label* Label6 = label("Label6", "RETE a T", {left, 1380, rowWidth, 285});
     Drawing* PictureT = drawing("PictureT", {left, 1680, rowWidth, rowHeight}, [](QPainter& p) { paintRow(p, false); });
-    Label* Label7 = label("Label7", "RETE a P GRECO", {left, 3480, rowWidth, 285});
-    Drawing* PicturePi = drawing("PicturePi", {left, 3780, rowWidth, rowHeight}, [](QPainter& p) { paintRow(p, true); });
-    Label* lbldb = resultLabel("lbldb", {left, 5580, 6000, 360});
-    Label* Label8 = label("Label8", "L'INGRESSO E L'USCITA POSSONO ESSERE INVERTITI", {left + 6240, 5580, 4920, 360});
+    Label* Label7 = label("Label7", "RETE a P GRECO", {left, 3240, rowWidth, 285});
+    Drawing* PicturePi = drawing("PicturePi", {left, 3540, rowWidth, rowHeight}, [](QPainter& p) { paintRow(p, true); });
+    Label* lbldb = resultLabel("lbldb", {left, 5100, 6000, 360});
+    Label* Label8 = label("Label8", "L'INGRESSO E L'USCITA POSSONO ESSERE INVERTITI", {left + 6240, 5100, 4920, 360});
     Label* Label9 = label("Label9",
                           "LE PRESTAZIONI DELLE DUE RETI SONO IDENTICHE, TUTTAVIA UNO DEI DUE TIPI PUO' RICHIEDERE "
                           "VALORI DI RESISTENZE CHE PIU' SI AVVICINANO AI VALORI COMMERCIALI STANDARD",
-                          {left, 6060, rowWidth - 960, 480});
+                          {left, 5580, rowWidth - 960, 480});
     Label* Label10 = label("Label10", "APPLICANDO COMMUTATORI DOPPI OGNI CELLA PUO'  ESSERE INSERITA O ESCLUSA",
-                           {left, 6600, rowWidth - 960, 285});
+                           {left, 6120, rowWidth - 960, 285});
 };
 
 REGISTER_WINDOW("frmattimpcost", frmattimpcost)

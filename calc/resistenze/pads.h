@@ -17,7 +17,7 @@ LNetwork lNetwork(Real RH, Real RL);
 // network, 20·log10(√ρ + √(ρ−1)) with ρ = ZI/ZO. A T or pi pad exists only for a greater loss.
 Real minimumLoss(Real ZI, Real ZO);
 
-// The three resistors of a pad, each rounded down-half-up to hundredths of an ohm. R1 on the input
+// The three resistors of a pad, each rounded to hundredths of an ohm by roundHundredths. R1 on the input
 // side, R2 on the output side, R3 the middle element (shunt in the T, series in the pi).
 struct Pad {
     Real R1;
@@ -28,5 +28,5 @@ struct Pad {
 Pad tPad(Real ZI, Real ZO, Real A);
 Pad piPad(Real ZI, Real ZO, Real A); // R3 held in single precision
 
-// Int(100·R + 0.5) / 100: to hundredths, halves upwards (floor, so -0.005 goes to 0).
+// Int(100·R + 0.5) / 100 with Int the floor: to hundredths, a half always upwards (-0.005 gives 0).
 Real roundHundredths(Real R);
