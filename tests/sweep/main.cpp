@@ -409,8 +409,11 @@ private:
                 text = b->text();
             else if (auto* combo = qobject_cast<QComboBox*>(c))
                 text = combo->currentText();
-            if (looksNonFinite(text))
-                problem(QStringLiteral("after %1, %2 shows %3").arg(after, c->objectName(), text));
+            // Each wrong text once: it stays on screen for the steps that follow.
+            if (looksNonFinite(text) && !nonFiniteReported_.contains(c->objectName() + text)) {
+                nonFiniteReported_ << c->objectName() + text;
+                problem(QStringLiteral("after %1, %2 in %3 shows %4").arg(after, c->objectName(), w->formName(), text));
+            }
         }
     }
 
@@ -793,6 +796,7 @@ private:
     QString pass_ = QStringLiteral("it");
     Figures figures_;
     QSet<QString> cutReported_;
+    QSet<QString> nonFiniteReported_;
 };
 } // namespace
 
