@@ -253,9 +253,10 @@ public:
             problem(QStringLiteral("%1 internal error(s) that were not arithmetic faults")
                         .arg(HandlerContext::internalErrors() - internalBefore));
         closeWithItsButton();
-        if (figures_.calculates && figures_.computed == 0)
-            problem(QStringLiteral("has fields or a calculate button, yet no step computed a result (valid row: %1)")
-                        .arg(row_.isEmpty() ? QStringLiteral("none in its scenario file") : QStringLiteral("as given")));
+        if (figures_.calculates && row_.isEmpty())
+            problem(QStringLiteral("has fields or a calculate button, and its scenario file gives no valid line"));
+        else if (figures_.calculates && figures_.computed == 0)
+            problem(QStringLiteral("has fields or a calculate button, yet no step computed a result"));
         RegionalSettings::use(RegionalSettings::italian());
         return figures_;
     }
@@ -695,6 +696,10 @@ private:
                 for (const QString& hostile : hostileTexts()) {
                     if (!field)
                         break;
+                    // The long run of nines, one key at a time, is typed under the valid row's
+                    // choices only: the short overflowing texts reach every option.
+                    if (state && hostile.size() > 20)
+                        continue;
                     const QString what = QStringLiteral("typing %1 in %2%3").arg(shownText(hostile), field->objectName(), stateName);
                     if (!restore(QStringLiteral("before ") + what))
                         return;
