@@ -11,6 +11,10 @@
 // reached; a window with fields or a calculate button that never computed fails.
 //
 //     velsarino-sweep [--scenarios DIR] [FORM...]      (FRMVELSARINO sweeps the main window's menu)
+//
+// A result cut short while hostile texts are in the fields is only noted, since a value of 1E300
+// outgrows any box; VELSARINO_SWEEP_STRICT_LABELS=1 makes it a failure too. The watchdog waits
+// VELSARINO_SWEEP_STEP_SECONDS (60) for a step; VELSARINO_SWEEP_VERBOSE=1 lists the messages met.
 
 #include "app/startup.h"
 #include "common/calcwindow.h"
@@ -377,8 +381,11 @@ private:
         const bool quiet = messages_.messages.empty();
         for (const RecordedMessage& m : messages_.messages) {
             figures_.messages << QStringLiteral("%1 / %2").arg(m.title, m.text);
-            if (!known_.texts.contains(m.text) || !known_.titles.contains(m.title) || looksNonFinite(m.text))
+            const bool known = known_.texts.contains(m.text) && known_.titles.contains(m.title) && !looksNonFinite(m.text);
+            if (!known && !unknownReported_.contains(m.title + QLatin1Char('\n') + m.text)) {
+                unknownReported_ << m.title + QLatin1Char('\n') + m.text;
                 problem(QStringLiteral("after %1, an unknown message \"%2\" titled \"%3\"").arg(name, m.text, m.title));
+            }
         }
         messages_.clear();
 
@@ -802,6 +809,7 @@ private:
     Figures figures_;
     QSet<QString> cutReported_;
     QSet<QString> nonFiniteReported_;
+    QSet<QString> unknownReported_;
 };
 } // namespace
 
