@@ -719,18 +719,35 @@ private:
         }
     }
 
-    // The same hostile text in every field at once.
+    // The same hostile text in every field at once; then every button, label and picture, and each
+    // option with the buttons.
     void everyFieldAtOnce()
     {
         const HostileSteps hostile(hostile_);
         for (const QString& hostile : hostileTexts()) {
+            const QString state = QStringLiteral(" with %1 in every field").arg(shownText(hostile));
             const QList<QPointer<QWidget>> targets = fields();
             for (const QPointer<QWidget>& field : targets)
                 if (field && !step(QStringLiteral("typing %1 in %2 with every field so").arg(shownText(hostile), field->objectName()),
                                    [&] { typeInto(field, hostile); }, field))
                     return;
-            if (!pressButtons(QStringLiteral(" with %1 in every field").arg(shownText(hostile))))
+            if (!pressButtons(state))
                 return;
+            QList<QPointer<QWidget>> clickable;
+            for (Label* l : own<Label>())
+                clickable << l;
+            for (Picture* p : own<Picture>())
+                clickable << p;
+            for (const QPointer<QWidget>& c : clickable)
+                if (!step(QStringLiteral("clicking %1%2").arg(c ? c->objectName() : QString(), state), [&] { click(c); }))
+                    return;
+            QList<QPointer<OptionButton>> options;
+            for (OptionButton* o : own<OptionButton>())
+                options << o;
+            for (const QPointer<OptionButton>& o : options)
+                if (!step(QStringLiteral("choosing %1%2").arg(o ? o->objectName() : QString(), state), [&] { chooseOption(o); }) ||
+                    !pressButtons(QStringLiteral(" with %1 chosen%2").arg(o ? o->objectName() : QString(), state)))
+                    return;
         }
     }
 
