@@ -724,6 +724,8 @@ private:
     void everyFieldAtOnce()
     {
         const HostileSteps hostile(hostile_);
+        if (fields().isEmpty())
+            return;
         for (const QString& hostile : hostileTexts()) {
             const QString state = QStringLiteral(" with %1 in every field").arg(shownText(hostile));
             const QList<QPointer<QWidget>> targets = fields();
