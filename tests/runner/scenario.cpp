@@ -540,7 +540,10 @@ std::optional<ScenarioRunner::Failure> ScenarioRunner::execute(const QStringList
             if (auto f = findControl(w.at(i), &object))
                 return f;
             const bool withText = i + 1 < w.size() && isQuoted(w.at(i + 1));
-            const bool isList = qobject_cast<QComboBox*>(object) && !qobject_cast<QComboBox*>(object)->isEditable();
+            // A combo box, even one the user may type into, has the item chosen when it holds one
+            // with that text.
+            auto* combo = qobject_cast<QComboBox*>(object);
+            const bool isList = combo && (!combo->isEditable() || (withText && combo->findText(unquoted(w.at(i + 1))) >= 0));
             if (withText)
                 step << (isList || qobject_cast<QListWidget*>(object) ? QStringLiteral("choose") : QStringLiteral("type"))
                      << w.at(i) << w.at(i + 1);
