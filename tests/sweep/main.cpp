@@ -126,6 +126,9 @@ void sweep(const QString& form, RecordingMessages& messages, int* messageCount)
                 });
         };
         clickEverything(QString());
+        // A button may close the window itself (one that leads to another window).
+        if (!window)
+            break;
 
         QList<QPointer<OptionButton>> options;
         for (auto* o : window->findChildren<OptionButton*>())
