@@ -112,8 +112,8 @@ NotchWindow::NotchWindow(const QString& title, const Texts& texts) : CalcWindow(
     lblpl1 = onSketch("lblpl1", {1500, 40, 1800, 255}, Picture2);
     lblpc1 = onSketch("lblpc1", {1500, 1200, 1800, 255}, Picture2);
     const QString index = texts.indexedPiLabels ? QStringLiteral("(0)") : QString();
-    lblpl2 = onSketch("lblpl2" + index, {880, 1525, 2400, 255}, Picture2);
-    lblpc2 = onSketch("lblpc2" + index, {880, 2230, 2400, 255}, Picture2);
+    lblpl2 = onSketch("lblpl2" + index, {930, 1525, 2350, 255}, Picture2);
+    lblpc2 = onSketch("lblpc2" + index, {930, 2230, 2350, 255}, Picture2);
     for (Label* l : {lblpl2, lblpc2})
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
