@@ -28,10 +28,10 @@ private:
                           "taglio del filtro passa alto corrisponderà alla  più bassa frequenza che si intende non "
                           "attenuare, mentre la frequenza di taglio del filtro passa basso corrisponderà alla più alta "
                           "frequenza che si intende non attenuare.",
-                          {240, 240, 6960, 1920});
-    Button* Command1 = button("Command1", "vai ai filtri passa basso", {240, 2400, 2640, 450});
-    Button* Command2 = button("Command2", "vai ai filtri passa alto", {3000, 2400, 2640, 450});
-    Button* Command3 = closeButton("Command3", "CHIUDI", {5760, 2400, 1440, 450});
+                          {240, 240, 6960, 1320});
+    Button* Command1 = button("Command1", "vai ai filtri passa basso", {240, 1800, 2640, 450});
+    Button* Command2 = button("Command2", "vai ai filtri passa alto", {3000, 1800, 2640, 450});
+    Button* Command3 = closeButton("Command3", "CHIUDI", {5760, 1800, 1440, 450});
 };
 
 REGISTER_WINDOW("frmpassabanda", frmpassabanda)
