@@ -1,0 +1,60 @@
+// A capacitor in series with a real inductor (its loss resistance in series too), fed by a
+// generator: impedance, phase, resonance, and the voltage across each element for a given power.
+
+#include "lossylc.h"
+
+#include "common/numbers.h"
+#include "common/registry.h"
+
+class frmimpcapserie : public LossyLcWindow {
+public:
+    frmimpcapserie()
+        : LossyLcWindow("CONDENSATORE E INDUTTANZA IN SERIE",
+                        {"FREQUENZA in Mhz :", "INDUTTANZA in microH :", "CAPACITA' in pF :",
+                         "RESISTENZA di PERDITA in Ohm", "POTENZA  APPLICATA in WATT :", "Costruzione Bobine"},
+                        Wiring::Series)
+    {
+    }
+
+private:
+    void calcola() override
+    {
+        const auto in = inputs();
+        if (!in)
+            return;
+        const auto [f, L, C, R, P] = *in;
+        // 6.2832852 rather than 6.2831852: the figure this window has always used.
+        const Real XL = 6.2832852 * f * L;            // ohm, from megahertz and microhenry
+        const Real XC = 159154.976203 / (C * f);      // ohm, from picofarad and megahertz
+        const QString Ztext = formatPattern(sqrt((XL - XC) * (XL - XC) + R * R), "##,##0.##");
+        const Real Z = readLocaleNumber(Ztext);
+        const Real phi = atan((XL - XC) / R) * 180 / 3.1415;
+        const QString phiText = formatPattern(phi, "#0.##");
+        lblimpedenza->setText("L'IMPEDENZA TOTALE E' DI " + Ztext + " Ohm ");
+        if (XC > XL)
+            lblanticipo->setText("LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : " + phiText);
+        else if (XC == XL)
+            lblanticipo->setText("LE REATTANZE SONO UGUALI E CONTRAPPOSTE");
+        else
+            lblanticipo->setText("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : " + phiText);
+        const Real f0 = 159.154976203 / sqrt(L * C); // MHz
+        lblrisonanza->setText("LA RISONANZA E' A Mhz " + formatPattern(f0, "##,##0.#####") +
+                              "  - INTRODURRE QUESTO DATO NEL CAMPO FREQUENZA PER VERIFICARE IL COMPORTAMENTO DEL "
+                              "CIRCUITO  IN CONDIZIONE DI RISONANZA");
+        // An empty power field gives zero voltages and currents.
+        const Real V = sqrt(P * Z);
+        const Real I = V / Z;
+        const QString VLtext = formatFixed(XL * I, 1);
+        const Real VC = roundFixed(XC * I, 1);
+        lbltensione->setText("TENSIONE SULLA BOBINA : " + VLtext + " Volt, IN OPPOSIZIONE AI " + formatGeneral(VC) +
+                             " Volt SUL CONDENSATORE");
+        lblcorrente->setText("A " + formatGeneral(f) + " Mhz LA TENSIONE TOT. E' " + formatFixed(V, 3) +
+                             " Volt,    LA CORRENTE E'  " + formatFixed(I, 3) + " Ampere");
+        lblxc->setText("REATTANZA CAP.VA.: " + formatFixed(XC, 2));
+        lblxl->setText("REATTANZA IND.VA.: " + formatFixed(XL, 2));
+        lblvc->setText(formatGeneral(VC) + " V.");
+        lblvl->setText(VLtext + " V.");
+    }
+};
+
+REGISTER_WINDOW("frmimpcapserie", frmimpcapserie)

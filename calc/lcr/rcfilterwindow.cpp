@@ -1,0 +1,60 @@
+#include "rcfilterwindow.h"
+
+#include "rcfilter.h"
+
+#include "common/numbers.h"
+
+RcFilterWindow::RcFilterWindow(const QString& title, const QString& caption, const QString& range, Twips fieldAt)
+    : CalcWindow(title)
+{
+    lblf = label("lblf", caption, {240, fieldAt.top + 45, fieldAt.left - 300, 255});
+    txtfrequenza = textBox("txtfrequenza", fieldAt);
+    Label2 = label("Label2", range, {240, fieldAt.top + 420, fieldAt.left + fieldAt.width - 240, 255});
+    const int buttonsLeft = fieldAt.left + fieldAt.width + 240;
+    cmdcalcola = button("cmdcalcola", "CALCOLA", {buttonsLeft, 180, 1320, 420});
+    cmdesci = closeButton("cmdesci", "E S C I", {buttonsLeft, 660, 1320, 420});
+    txtfrequenza->onChange([this] { clearValues(); });
+    cmdcalcola->onClick([this] { calcola(); });
+}
+
+Label* RcFilterWindow::valueOnSketch(const QString& name, const QString& letter, Twips at, QWidget* sketch)
+{
+    Label* l = valueLabel(name, at, sketch);
+    l->setText(letter);
+    l->setAlignment(Qt::AlignCenter);
+    setFontStyle(l, 8, true);
+    return l;
+}
+
+Label* RcFilterWindow::capacitorLabel(const QString& name, Twips at, QWidget* sketch)
+{
+    capacitors_.push_back(valueOnSketch(name, "C", at, sketch));
+    return capacitors_.back();
+}
+
+Label* RcFilterWindow::resistorLabel(const QString& name, Twips at, QWidget* sketch)
+{
+    resistors_.push_back(valueOnSketch(name, "R", at, sketch));
+    return resistors_.back();
+}
+
+void RcFilterWindow::clearValues()
+{
+    for (Label* l : capacitors_)
+        l->setText(QString());
+    for (Label* l : resistors_)
+        l->setText(QString());
+}
+
+// No message: whatever was typed is brought into the range and the field shows the value used.
+void RcFilterWindow::calcola()
+{
+    const RcDesign d = rcDesign(readNumber(txtfrequenza->text()));
+    if (!d.rewritten.isEmpty())
+        txtfrequenza->setText(d.rewritten);
+    const QString R = formatPattern(d.kilohm, "#,##0.#");
+    for (Label* l : capacitors_)
+        l->setText(formatGeneral(d.nanofarad) + " nF");
+    for (Label* l : resistors_)
+        l->setText(R + " Kohm");
+}

@@ -1,0 +1,71 @@
+#include "threeelement.h"
+
+#include "common/numbers.h"
+
+namespace {
+constexpr int sketchLeft = 1440;
+constexpr int sketchWidth = 4800;
+constexpr int rowStep = 420;
+} // namespace
+
+ThreeElementWindow::ThreeElementWindow(const QString& title, const std::array<Field, 4>& fieldsGiven,
+                                       std::vector<network::Branch> circuit, bool coilButton)
+    : CalcWindow(title), circuit_(std::move(circuit))
+{
+    for (int i = 0; i < 4; ++i) {
+        const int top = 300 + i * 480;
+        captions[i] = label(QStringLiteral("Label%1").arg(i + 1), fieldsGiven[i].caption, {240, top + 45, 2460, 255});
+        fields[i] = textBox(fieldsGiven[i].name, {2760, top, 1560, 330});
+        fields[i]->onChange([this] { clearResults(); });
+    }
+    cmdcalcola = button("cmdcalcola", "CALCOLA", {4800, 240, 2640, 420});
+    int next = 720;
+    if (coilButton) {
+        cmdchiamabobine = button("cmdchiamabobine", "Costruzione bobine", {4800, next, 2640, 420});
+        next += 480;
+    }
+    cmdchiudi = closeButton("cmdchiudi", "C H I U D I", {4800, next, 2640, 420});
+    const int sketchHeight = network::heightFor(int(circuit_.size()));
+    Picture1 = drawing("Picture1", {sketchLeft, 2340, sketchWidth, sketchHeight},
+                       [this](QPainter& p) { network::paint(p, sketchWidth, circuit_); });
+    resultsTop_ = 2340 + sketchHeight + 180;
+    cmdcalcola->onClick([this] { calcola(); });
+}
+
+std::optional<std::array<Real, 4>> ThreeElementWindow::inputs(Negative negative)
+{
+    std::array<Real, 4> v;
+    for (int i = 0; i < 4; ++i)
+        v[i] = readNumber(fields[i]->text());
+    const Real product = v[0] * v[1] * v[2] * v[3];
+    if (product == 0 || (product < 0 && negative == Negative::Missing)) {
+        warn(missingData, fields[0]);
+        return std::nullopt;
+    }
+    if (product < 0)
+        return std::nullopt;
+    return v;
+}
+
+Label* ThreeElementWindow::resultRow(const QString& name, int row)
+{
+    Label* l = resultLabel(name, {240, resultsTop_ + row * rowStep, 7200, 345});
+    results_.push_back(l);
+    return l;
+}
+
+Label* ThreeElementWindow::partLabel(const QString& name, const QString& caption, int branch, int part)
+{
+    Label* l = valueLabel(name, network::letterBox(sketchWidth, circuit_, branch, part), Picture1);
+    l->setText(caption);
+    l->setAlignment(Qt::AlignCenter);
+    setFontStyle(l, 8, true);
+    results_.push_back(l);
+    return l;
+}
+
+void ThreeElementWindow::clearResults()
+{
+    for (Label* l : results_)
+        l->setText(QString());
+}

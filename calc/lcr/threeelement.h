@@ -1,0 +1,46 @@
+#pragma once
+// What the windows of a three-element circuit share: four fields with their captions, a sketch of
+// the circuit, the buttons, and result rows under the sketch that every typed character clears.
+
+#include "network.h"
+
+#include "common/calcwindow.h"
+#include "common/real.h"
+
+#include <array>
+#include <optional>
+
+class ThreeElementWindow : public CalcWindow {
+protected:
+    struct Field {
+        QString name;
+        QString caption;
+    };
+    ThreeElementWindow(const QString& title, const std::array<Field, 4>& fields, std::vector<network::Branch> circuit,
+                       bool coilButton);
+
+    // The four fields read in tab order. A zero product brings the missing-data message with the
+    // focus in the first field; a negative one stops silently, unless the window refuses it too.
+    enum class Negative { Silent, Missing };
+    std::optional<std::array<Real, 4>> inputs(Negative negative = Negative::Silent);
+
+    // A result row under the sketch (0 the first); every Change of a field empties it.
+    Label* resultRow(const QString& name, int row);
+    // A label of the window standing on the sketch, over the given part.
+    Label* partLabel(const QString& name, const QString& caption, int branch, int part);
+
+    std::array<Label*, 4> captions{};
+    std::array<TextBox*, 4> fields{};
+    Button* cmdcalcola = nullptr;
+    Button* cmdchiamabobine = nullptr;
+    Button* cmdchiudi = nullptr;
+    Drawing* Picture1 = nullptr;
+
+private:
+    virtual void calcola() = 0;
+    void clearResults();
+
+    std::vector<network::Branch> circuit_;
+    std::vector<Label*> results_;
+    int resultsTop_ = 0;
+};
