@@ -70,7 +70,7 @@ constexpr WireRow rows[] = {
 static_assert(std::size(rows) == 44);
 
 // Column edges in twips, and the heading of each column; a group heading spans columns.
-constexpr int columnLeft[] = {0, 960, 2040, 3120, 4200, 5040, 6240, 7440, 8640, 9660, 10740};
+constexpr int columnLeft[] = {0, 960, 2040, 3120, 4200, 5040, 6240, 7440, 8640, 9660, 10980};
 constexpr int headTop = 0;
 constexpr int groupHeight = 285;
 constexpr int headHeight = 795;

@@ -49,8 +49,10 @@ public:
         setFontStyle(lblinput, 8.5, true);
         setFontStyle(lbloutput, 9, true);
         setFontStyle(lblpiedi, 9, true);
-        setFontStyle(lblpollice, 8.5, true);
-        setFontStyle(lblmillimetri, 8.5, true);
+        for (Label* heading : {lblpollice, lblmillimetri}) {
+            setFontStyle(heading, 8.5, true);
+            heading->setAlignment(Qt::AlignCenter);
+        }
         for (int i = 0; i < fractionCount; ++i) {
             const int top = 600 + i * fractionRowTwips;
             label(lblfrazione, i, fractions[i].inch, {180, top, 1080, 240}, Frame1)->setAlignment(Qt::AlignCenter);
