@@ -34,11 +34,11 @@ private:
 
     Label* lblinput = label("lblinput", "DIAMETRO DEL FILO ESPRESSO IN  AWG", {360, 375, 3900, 255});
     TextBox* txtawg = textBox("txtawg", {4380, 300, 1200, 315});
-    Label* lbld = resultLabel("lbld", {360, 960, 6600, 375});
+    Label* lbld = resultLabel("lbld", {360, 960, 8520, 375});
     Label* lbl2 = label("lbl2",
                         "VALORI PARTICOLARI:    AWG  OOOO = 11,684 mm     AWG  OOO = 10,45 mm      AWG  OO = 9,266 mm  ",
-                        {360, 1560, 6600, 480});
-    Button* cmdesci = closeButton("cmdesci", "CHIUDI", {5520, 2280, 1440, 420});
+                        {360, 1560, 8520, 480});
+    Button* cmdesci = closeButton("cmdesci", "CHIUDI", {7440, 2280, 1440, 420});
 };
 
 REGISTER_WINDOW("frmawg", frmawg)
