@@ -29,7 +29,7 @@ void paintBeam(QPainter& p)
 }
 
 Twips at(int left, int top, int width, int height) { return {drawingLeft + left, drawingTop + top, width, height}; }
-Twips elementName(double x) { return at(int(x) - 750, 0, 1500, 240); }
+Twips elementName(double x) { return at(int(x) - 570, 0, 1140, 240); }
 Twips spacing(double from, double to) { return at(int((from + to) / 2) - 600, 2640, 1200, 255); }
 } // namespace
 
@@ -41,7 +41,7 @@ public:
         setFontStyle(Label1, 8.5, true);
         setFontStyle(Label2, 8, true);
         for (Label* l : {Label3, Label4, Label5}) {
-            setFontStyle(l, 8, true);
+            setFontStyle(l, 7.5, true);
             l->setAlignment(Qt::AlignCenter);
         }
         for (Label* l : {lblspazriflettore, lblspazdirettore}) {
