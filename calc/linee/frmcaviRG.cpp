@@ -5,6 +5,8 @@
 #include "common/calcwindow.h"
 #include "common/registry.h"
 
+#include <QCompleter>
+
 #include <array>
 
 namespace {
@@ -113,6 +115,9 @@ public:
     frmcaviRG() : CalcWindow("CARATTERISTICHE DEI CAVI COASSIALI PER RADIOFREQUENZA  -  SERIE RG/U")
     {
         Combo1->setToolTip("cliccare e selezionare");
+        // The catalogue's keys are matched exactly: "rg 58" typed in is no cable.
+        if (Combo1->completer())
+            Combo1->completer()->setCaseSensitivity(Qt::CaseSensitive);
         setForeColor(Label9, Qt::red);
         setFontStyle(Label9, 8.5, true);
         for (Label* h : {label1, label2, label3, label4, label5, label6, label7, Label8}) {
