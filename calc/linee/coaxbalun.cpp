@@ -58,12 +58,12 @@ CoaxBalunWindow::CoaxBalunWindow(const QString& title, Form form, const QString&
     lbllunghezza = valueLabel("lbllunghezza", three ? at(600, 1440, 1380, 255) : at(int(b) + 150, 1440, 1500, 255));
     lbllunghezza->setText("1/4 LAMBDA");
     if (three) {
-        lbllunghezza1 = valueLabel("lbllunghezza1", at(int(b) + 1530, 1980, 1320, 255));
+        lbllunghezza1 = valueLabel("lbllunghezza1", at(int(b) + 600, 3570, 1500, 255));
         lbllunghezza1->setText("3/4 LAMBDA");
     }
     Label6 = label("Label6", note, {5280, 240, 3240, 960});
-    cmdchiamacavi = button("cmdchiamacavi", "CAVI COASSIALI", {5280, 3180, 2100, 450});
-    cdmesci = closeButton("cdmesci", "C H I U D I", {7020, 3630, 1500, 450});
+    cmdchiamacavi = button("cmdchiamacavi", "CAVI COASSIALI", {5280, 3390, 1800, 450});
+    cdmesci = closeButton("cdmesci", "C H I U D I", {7200, 3390, 1320, 450});
     // Buttons stand in tab order after the field.
     QWidget::setTabOrder(txtfrequenza, cmdchiamacavi);
     QWidget::setTabOrder(cmdchiamacavi, cdmesci);
