@@ -18,12 +18,17 @@ constexpr int drawingTop = 780;
 constexpr double reflectorLeft = 900;
 constexpr double reflectorRight = 3660;
 constexpr double reflectorTop = 240;
-constexpr double reflectorBottom = 3000;
+constexpr double reflectorBottom = 2520;
 constexpr double radiatorLeft = 5700;
 constexpr double radiatorRight = 8340;
 constexpr double radiatorTop = 300;
-constexpr double radiatorBottom = 2940;
-constexpr double spacingY = 3300;
+constexpr double radiatorBottom = 2460;
+constexpr double radiatorCentre = (radiatorLeft + radiatorRight) / 2;
+constexpr double rodY = radiatorBottom + 240;     // the gamma rod, under the radiator's lower side
+constexpr double rodStart = radiatorCentre + 300;
+constexpr double rodEnd = radiatorCentre + 1140;
+constexpr double coaxTop = radiatorBottom + 900;
+constexpr double spacingY = 1500;
 
 void square(QPainter& p, double left, double top, double right, double bottom)
 {
@@ -39,20 +44,16 @@ void paintQuad(QPainter& p)
     using namespace coaxdrawing;
     square(p, reflectorLeft, reflectorTop, reflectorRight, reflectorBottom);
     square(p, radiatorLeft, radiatorTop, radiatorRight, radiatorBottom);
-    // The gamma rod along the bottom of the radiator, the cable from its centre.
-    const double centre = (radiatorLeft + radiatorRight) / 2;
-    conductor(p, {centre + 120, radiatorBottom - 180}, {centre + 1140, radiatorBottom - 180}, QColor(0xB8, 0x5C, 0x10), 30);
-    conductor(p, {centre + 1140, radiatorBottom - 180}, {centre + 1140, radiatorBottom}, QColor(0xB8, 0x5C, 0x10), 45);
+    // The gamma rod with its strap to the radiator, the series capacitor and the cable.
+    conductor(p, {rodStart, rodY}, {rodEnd, rodY}, section, 30);
+    conductor(p, {rodEnd, rodY}, {rodEnd, radiatorBottom}, section, 45);
     schematic::begin(p);
-    schematic::junction(p, {centre, radiatorBottom});
-    schematic::capacitor(p, {centre + 120, radiatorBottom - 180}, {centre + 120, radiatorBottom + 180});
-    coax(p, {centre, radiatorBottom}, {centre, radiatorBottom + 420});
-    // The spacing between the two loops, centre to centre.
-    const double reflectorCentre = (reflectorLeft + reflectorRight) / 2;
-    p.setPen(QPen(QColor(0x1F, 0x3A, 0x93), 12, Qt::DashLine));
-    p.drawLine(QPointF(reflectorCentre, reflectorBottom + 60), QPointF(reflectorCentre, spacingY + 60));
-    p.drawLine(QPointF(centre - 300, radiatorBottom + 60), QPointF(centre - 300, spacingY + 60));
-    dimension(p, {reflectorCentre, spacingY}, {centre - 300, spacingY});
+    schematic::capacitor(p, {rodStart, coaxTop}, {rodStart, rodY});
+    schematic::wire(p, {{rodStart - 60, coaxTop}, {radiatorCentre, coaxTop}, {radiatorCentre, radiatorBottom}});
+    schematic::junction(p, {radiatorCentre, radiatorBottom});
+    coax(p, {rodStart, coaxTop}, {rodStart, coaxTop + 360});
+    // The spacing between the two loops.
+    dimension(p, {reflectorRight, spacingY}, {radiatorLeft, spacingY});
 }
 
 Twips at(int left, int top, int width, int height) { return {drawingLeft + left, drawingTop + top, width, height}; }
@@ -116,22 +117,22 @@ private:
 
     Label* Label1 = label("Label1", "FREQUENZA IN MHz", {240, 300, 1800, 255});
     TextBox* txtfrequenza = textBox("txtfrequenza", {2100, 255, 1380, 315});
-    Drawing* Picture1 = drawing("Picture1", {drawingLeft, drawingTop, 9360, 3600}, paintQuad);
-    Label* Label2 = label("Label2", "RIFLETTORE", at(int(reflectorLeft) + 600, int(reflectorBottom) - 480, 1560, 255));
-    Label* Label3 = label("Label3", "RADIATORE", at(int(radiatorLeft) + 300, 900, 1560, 255));
-    Label* Label4 = label("Label4", "GAMMA", at(7020 + 360, int(radiatorBottom) - 480, 900, 240));
-    Label* Label5 = label("Label5", "COAX", at(7020 - 780, int(radiatorBottom) + 120, 660, 240));
+    Drawing* Picture1 = drawing("Picture1", {drawingLeft, drawingTop, 9360, 3780}, paintQuad);
+    Label* Label2 = label("Label2", "RIFLETTORE", at(int(reflectorLeft) + 600, 1200, 1560, 255));
+    Label* Label3 = label("Label3", "RADIATORE", at(int(radiatorLeft) + 540, 1200, 1560, 255));
+    Label* Label4 = label("Label4", "GAMMA", at(int(rodStart) + 180, int(rodY) + 90, 900, 240));
+    Label* Label5 = label("Label5", "COAX", at(int(rodStart) + 180, int(coaxTop) + 60, 660, 240));
     Label* lbllriflettore = valueLabel("lbllriflettore", at(int(reflectorLeft) + 300, int(reflectorTop) + 180, 2160, 255));
     Label* lbllradiatore = valueLabel("lbllradiatore", at(int(radiatorLeft) + 300, int(radiatorTop) + 180, 2040, 255));
-    Label* lbls = valueLabel("lbls", at(3360, int(spacingY) + 60, 1800, 255));
-    Frame* Frame1 = frame("Frame1", " COSTRUZIONE GAMMA  MATCH ", {240, 4500, 9360, 2460});
+    Label* lbls = valueLabel("lbls", at(int(reflectorRight) + 120, int(spacingY) - 330, 1800, 255));
+    Frame* Frame1 = frame("Frame1", " COSTRUZIONE GAMMA  MATCH ", {240, 4680, 9360, 2460});
     Label* lbllunghezza = resultLabel("lbllunghezza", {180, 270, 9000, 330}, Frame1);
     Label* lbldistanza = resultLabel("lbldistanza", {180, 630, 9000, 330}, Frame1);
     Label* lblstub = resultLabel("lblstub", {180, 990, 9000, 330}, Frame1);
     Label* lblpf = resultLabel("lblpf", {180, 1350, 9000, 330}, Frame1);
     Label* lbldiametri = resultLabel("lbldiametri", {180, 1710, 9000, 330}, Frame1);
     Label* lblcavo = resultLabel("lblcavo", {180, 2070, 9000, 330}, Frame1);
-    Button* cmdesci = closeButton("cmdesci", "E S C I", {8100, 7140, 1500, 450});
+    Button* cmdesci = closeButton("cmdesci", "E S C I", {8100, 7320, 1500, 450});
 };
 
 REGISTER_WINDOW("frmquad2elementi", frmquad2elementi)
