@@ -1,6 +1,7 @@
 #include "calcwindow.h"
 
 #include "handlers.h"
+#include "printing.h"
 #include "registry.h"
 #include "windowmanager.h"
 
@@ -255,6 +256,7 @@ Button* CalcWindow::printButton(const QString& name, const QString& caption, Twi
 {
     auto* b = place(new Button(parentOr(parent), Button::Role::Print), name, at);
     b->setText(caption);
+    b->onClick([this] { printing::printWindow(this, client()); });
     return b;
 }
 
