@@ -62,6 +62,9 @@ void paintPage(QPainter& painter, const QImage& image, const QSize& pageSize, in
     if (place.isEmpty())
         return;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Text and thin lines of a window stay sharp only when the picture is kept as it is (a PDF
+    // would otherwise store it as a JPEG).
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.drawImage(place, image);
 }
 

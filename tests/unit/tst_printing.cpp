@@ -83,6 +83,33 @@ private:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    // The picture a PDF page holds: the first image of the file, stored without loss as 8-bit RGB.
+    static QImage pdfImage(const QByteArray& pdf)
+    {
+        const QString text = QString::fromLatin1(pdf);
+        static const QRegularExpression image(
+            QStringLiteral("/Subtype /Image\\s*/Width (\\d+)\\s*/Height (\\d+)\\s*/BitsPerComponent 8\\s*"
+                           "/ColorSpace /DeviceRGB[^>]*/Filter /FlateDecode\\s*>>\\s*stream\\r?\\n"));
+        const auto match = image.match(text);
+        if (!match.hasMatch())
+            return {};
+        const int width = match.captured(1).toInt();
+        const int height = match.captured(2).toInt();
+        const qsizetype start = match.capturedEnd();
+        const qsizetype end = pdf.indexOf("endstream", start);
+        // qUncompress wants the size of the result in front of the zlib data.
+        const quint32 size = quint32(width) * quint32(height) * 3;
+        QByteArray data;
+        data.append(char(size >> 24)).append(char(size >> 16)).append(char(size >> 8)).append(char(size));
+        data.append(pdf.mid(start, end - start));
+        const QByteArray pixels = qUncompress(data);
+        if (pixels.size() != qsizetype(size))
+            return {};
+        return QImage(reinterpret_cast<const uchar*>(pixels.constData()), width, height, width * 3,
+                      QImage::Format_RGB888)
+            .copy();
+    }
+
     void press(CalcWindow* window)
     {
         window->findChild<Button*>("cmdstampa")->click();
@@ -193,12 +220,16 @@ private slots:
         }
         QVERIFY(pdf.startsWith("%PDF-"));
         QCOMPARE(pdf.count("/Type /Page\n"), qsizetype(1));
-        // The page holds one picture, the window's, at its full resolution.
-        const QRegularExpression xobject(QStringLiteral("/Subtype /Image\\s*/Width (\\d+)\\s*/Height (\\d+)"));
-        const auto match = xobject.match(QString::fromLatin1(pdf));
-        QVERIFY(match.hasMatch());
-        QCOMPARE(match.captured(1).toInt(), image.width());
-        QCOMPARE(match.captured(2).toInt(), image.height());
+        // The page holds one picture, the window's, pixel for pixel.
+        QCOMPARE(pdf.count("/Subtype /Image"), qsizetype(1));
+        const QImage onPage = pdfImage(pdf);
+        QCOMPARE(onPage.size(), image.size());
+        QCOMPARE(onPage, image.convertToFormat(QImage::Format_RGB888));
+        // A window wider than tall goes on a landscape page.
+        static const QRegularExpression mediaBox(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+        const auto page = mediaBox.match(QString::fromLatin1(pdf));
+        QVERIFY(page.hasMatch());
+        QVERIFY(page.captured(1).toDouble() > page.captured(2).toDouble());
 
         QCOMPARE(state(window), before);
         QVERIFY(window->isVisible());
