@@ -103,10 +103,10 @@ private:
     Drawing* Picture1 = drawing("Picture1", {5280, 120, 3000, 4440}, paintCoils);
     Label* Label7 = label("Label7", "Antenna", {1980, 480, 960, 255}, Picture1);
     Label* Label8 = label("Label8", "L 2", {2040, 1860, 480, 255}, Picture1);
-    Label* Label9 = label("Label9", "bobina di carico", {1140, 1380, 1800, 255}, Picture1);
+    Label* Label9 = label("Label9", "bobina di carico", {60, 1740, 1680, 255}, Picture1);
     Label* Label10 = label("Label10", "L 1", {2040, 2940, 480, 255}, Picture1);
-    Label* Label11 = label("Label11", "bobina di adattam .", {60, 3060, 1680, 255}, Picture1);
-    Label* Label12 = label("Label12", "linea 50 ohm", {300, 2220, 1440, 255}, Picture1);
+    Label* Label11 = label("Label11", "bobina di adattam .", {60, 3180, 1680, 255}, Picture1);
+    Label* Label12 = label("Label12", "linea 50 ohm", {300, 2670, 1440, 255}, Picture1);
     Button* cmdcalcola = button("cmdcalcola", "CALCOLA", {120, 4380, 1560, 435});
     Button* cmdavvertenza = button("cmdavvertenza", "Avvertenza", {1800, 4380, 1560, 435});
     Button* cmdesci = closeButton("cmdesci", QString(), {4320, 4260, 720, 600});

@@ -78,7 +78,7 @@ private:
     Label* Label4 = label("Label4", "punto di alimentazione radiatore", {120, 300, 3000, 255}, Picture1);
     Label* Label5 = label("Label5", "coax", {780, 840, 600, 255}, Picture1);
     Label* Label6 = label("Label6", "L", {3840, 900, 300, 255}, Picture1);
-    Label* Label7 = label("Label7", "C", {3840, 60, 300, 255}, Picture1);
+    Label* Label7 = label("Label7", "C", {3840, 0, 300, 255}, Picture1);
     Label* Label8 = label("Label8", "  A", {2040, 900, 480, 255}, Picture1);
     Label* Label9 = label("Label9", "  B", {3660, 1320, 480, 255}, Picture1);
     Label* Label2 = label("Label2",
