@@ -1,0 +1,140 @@
+// A two-band wire antenna with a parallel L-C trap that blocks the higher frequency: from the two
+// frequencies and one component of the trap, the two sections of the arm, the other component and
+// the reactances of both.
+
+#include "antennadrawing.h"
+
+#include "common/calcwindow.h"
+#include "common/numbers.h"
+#include "common/registry.h"
+
+#include <QPainter>
+
+class frmantmultigamma : public CalcWindow {
+public:
+    frmantmultigamma() : CalcWindow("ANTENNA MULTIGAMMA TRAPPOLATA")
+    {
+        Frame1->setToolTip("effettuare una scelta");
+        Label6->setToolTip("trappola di blocco");
+        Label7->setToolTip("condensatore in parallelo alla bobina");
+        Label8->setToolTip("lungh.del tratto corispondente alla fr. più alta");
+        Label9->setToolTip("lungh.del radiatore vert. o del semidipolo");
+        cmdchiamabobine->setToolTip("procedura  per la costruzione della bobina");
+        cmdesci->setToolTip("torna alla maschera principale");
+        setFontStyle(lblreattanze, 8.5, true);
+        setForeColor(lblreattanze, QColor(0x80, 0x00, 0x00));
+        lblreattanze->hide();
+
+        Option1.onClick([this](int i) { optionChosen(i); });
+        cmdcalcola->onClick([this] { calcola(); });
+        cmdavviso->onClick([this] { openWindow("frmavvertenza", {{}, {}, ShowAs::Modal}); });
+        cmdchiamabobine->onClick([this] { openCoilCalculator(); });
+    }
+
+    void load() override
+    {
+        lblA->hide();
+        lblB->hide();
+        lbloutput->hide();
+    }
+
+private:
+    void optionChosen(int i)
+    {
+        lbldato->setText(i == 0 ? "CAPACITA' in pFARAD " : "INDUTTANZA in microH ");
+        // The field changes its meaning: its text and every result go.
+        txtdato->clear();
+        for (Label* l : {lblA, lblB, lblreattanze, lbloutput, lblxc, lblxl})
+            l->hide();
+    }
+
+    void calcola()
+    {
+        const Real F1 = readNumber(txtF1->text());
+        const Real F2 = readNumber(txtF2->text());
+        const Real X = readNumber(txtdato->text());
+        const Real product = F1 * F2 * X;
+        if (product == 0) {
+            warn(missingData, txtF1);
+            return;
+        }
+        if (product < 0)
+            return;
+        if (F1 < F2 + F2 / 5) {
+            warn("FREQUENZE TROPPO VICINE O ERRATE", txtF1);
+            return;
+        }
+        const Real A = 71.15 / F1;
+        const QString TA = formatFixed(A, 3);
+        const Real B = 0.83 * (72 / F2);
+        const QString TB = formatFixed(B, 3);
+        // The other component, for a trap resonant on the higher frequency.
+        const Real Y = 25300 / (X * (F1 * F1));
+        const QString TY = formatFixed(Y, 2);
+        const Real y = readLocaleNumber(TY);
+        for (Label* l : {lblA, lblB, lbloutput, lblreattanze})
+            l->show();
+        lblA->setText("La lunghezza del tratto A è di mt. : " + TA);
+        lblB->setText("La lunghezza del tratto B è di mt. : " + TB);
+        Real XL;
+        Real XC;
+        if (Option1.selected() == 0) {
+            lbloutput->setText("L'induttanza della bobina è microH : " + TY);
+            XL = 6.28 * (F1 * y);
+            XC = 159000 / (X * F1);
+        } else {
+            lbloutput->setText("La capacità del condensatore è pF : " + TY);
+            XL = 6.28 * (X * F1);
+            XC = 159000 / (y * F1);
+        }
+        XL = roundFixed(XL, 1);
+        const QString TXC = formatFixed(XC, 1);
+        lblxl->setText("LA REATTANZA INDUTTIVA E'  " + formatGeneral(XL) + " Ohm");
+        lblxc->setText("LA REATTANZA CAPACITIVA E'  " + TXC + " Ohm");
+        lblxl->show();
+        lblxc->show();
+    }
+
+    Label* Label1 = label("Label1",
+                          "IL PROCEDIMENTO PUO' ESSERE APPLICATO TANTO AD UN RADIATORE VERTICALE CHE AD UN DIPOLO DI "
+                          "CUI,  PER PRATICITA',   VIENE RAPPRESENTATO SOLO UN BRACCIO;  L' ALTRO SI INTENDE IDENTICO",
+                          {120, 120, 7920, 630});
+    Drawing* Picture1 = drawing("Picture1", {120, 810, 7920, 1920}, [](QPainter& p) { antenna::trappedArm(p, true); });
+    Label* Label4 = label("Label4", "punto di alimentazione radiatore", {120, 300, 3000, 255}, Picture1);
+    Label* Label5 = label("Label5", "coax", {780, 840, 600, 255}, Picture1);
+    Label* Label6 = label("Label6", "L", {3840, 900, 300, 255}, Picture1);
+    Label* Label7 = label("Label7", "C", {3840, 0, 300, 255}, Picture1);
+    Label* Label8 = label("Label8", "  A", {2040, 900, 480, 255}, Picture1);
+    Label* Label9 = label("Label9", "  B", {3660, 1320, 480, 255}, Picture1);
+    Label* Label2 = label("Label2",
+                          "oltre alle frequenze per cui si intende costruire l'antenna, occorre siano note o "
+                          "l'induttanza della bobina o la capacità del condensatore da porre in parallelo, dipendenti "
+                          "dalla frequenza più alta",
+                          {120, 2850, 7920, 480});
+    Frame* Frame1 = frame("Frame1", "Dati conosciuti", {120, 3390, 3960, 1020});
+    OptionGroup& Option1 = options("Option1",
+                                   {{0, "E' NOTA LA CAPACITA'", {180, 300, 3600, 300}},
+                                    {1, "E' NOTA L' INDUTTANZA", {180, 630, 3600, 300}}},
+                                   Frame1);
+    Label* Label3 = label("Label3", "FREQUENZA PIU' ALTA in MHz", {120, 4575, 2760, 255});
+    TextBox* txtF1 = textBox("txtF1", {2940, 4530, 1140, 315});
+    Label* lblA = resultLabel("lblA", {4200, 4530, 3840, 315});
+    Label* Label10 = label("Label10", "FREQUENZA PIU' BASSA in MHz", {120, 4995, 2760, 255});
+    TextBox* txtF2 = textBox("txtF2", {2940, 4950, 1140, 315});
+    Label* lblB = resultLabel("lblB", {4200, 4950, 3840, 315});
+    Label* lbldato = label("lbldato", QString(), {120, 5415, 2760, 255});
+    TextBox* txtdato = textBox("txtdato", {2940, 5370, 1140, 315});
+    Label* lbloutput = resultLabel("lbloutput", {4200, 5370, 3840, 315});
+    Label* lblxl = resultLabel("lblxl", {120, 5850, 3840, 315});
+    Label* lblxc = resultLabel("lblxc", {4200, 5850, 3840, 315});
+    Label* lblreattanze = label("lblreattanze",
+                                "PER UN RENDIMENTO OTTIMALE DELLA BOBINA LE REATTANZE DEVONO AVERE VALORI COMPRESI TRA "
+                                "200 e 300 Ohm",
+                                {120, 6270, 7920, 480});
+    Button* cmdcalcola = button("cmdcalcola", "CALCOLA", {120, 6870, 1560, 435});
+    Button* cmdavviso = button("cmdavviso", "AVVISO", {1800, 6870, 1560, 435});
+    Button* cmdchiamabobine = button("cmdchiamabobine", "costruzione della bobina", {3480, 6870, 2760, 435});
+    Button* cmdesci = closeButton("cmdesci", "E S C I", {6480, 6870, 1560, 435});
+};
+
+REGISTER_WINDOW("frmantmultigamma", frmantmultigamma)

@@ -1,0 +1,112 @@
+// The two-band trapped antenna with the trap chosen by the program: both components for a
+// reactance of 250 ohm on the higher frequency.
+
+#include "antennadrawing.h"
+
+#include "common/calcwindow.h"
+#include "common/numbers.h"
+#include "common/registry.h"
+#include "common/texts.h"
+
+#include <QPainter>
+
+class frmmultigammaott : public CalcWindow {
+public:
+    frmmultigammaott() : CalcWindow("ANTENNA MULTIGAMMA TRAPPOLATA   -   CALCOLO AUTOMATICO DI INDUTTANZA E CAPACITA'")
+    {
+        Label6->setToolTip("trappola di blocco");
+        Label7->setToolTip("condensatore in parallelo alla bobina");
+        Label8->setToolTip("lungh.del tratto corispondente alla fr. più alta");
+        Label9->setToolTip("lungh.del radiatore vert. o del semidipolo");
+        cmdchiamabobine->setToolTip("procedura  per la costruzione della bobina");
+        cmdesci->setToolTip("torna alla maschera principale");
+        setFontStyle(Label2, 8.5, true);
+        for (Label* l : {lblavviso, lblreattanze})
+            setFontStyle(l, 8.5, true);
+        setForeColor(lblavviso, QColor(0x80, 0x00, 0x00));
+        setForeColor(lblreattanze, QColor(0x80, 0x00, 0x00));
+        lblreattanze->hide();
+
+        cmdcalcola->onClick([this] { calcola(); });
+        cmdavviso->onClick([this] { openWindow("frmavvertenza", {{}, {}, ShowAs::Modal}); });
+        cmdchiamabobine->onClick([this] { openCoilCalculator(); });
+    }
+
+private:
+    void calcola()
+    {
+        lblavviso->hide();
+        const Real F1 = readNumber(txtF1->text());
+        const Real F2 = readNumber(txtF2->text());
+        const Real product = F1 * F2;
+        if (product == 0) {
+            warn(missingData, txtF1);
+            return;
+        }
+        if (product < 0)
+            return;
+        if (F1 < F2 + F2 / 5) {
+            warn("FREQUENZE TROPPO VICINE O ERRATE", txtF1);
+            return;
+        }
+        const Real A = 71.15 / F1;
+        const Real B = 0.83 * (71.15 / F2);
+        lblA->setText("La lunghezza del tratto A è di mt. : " + formatFixed(A, 2));
+        lblB->setText("La lunghezza del tratto B è di mt. : " + formatFixed(B, 2));
+        // Both components at 250 ohm on the higher frequency, then the reactances of the values as
+        // shown, with one decimal.
+        const Real C = 159000 / (250 * F1);
+        const QString TC = formatFixed(C, 1);
+        const Real L = 250 / (6.28 * F1);
+        const QString TL = formatFixed(L, 1);
+        const Real XL = roundFixed(6.28 * (readLocaleNumber(TL) * F1), 1);
+        const QString TXC = formatFixed(159000 / (readLocaleNumber(TC) * F1), 1);
+        lblreattanze->show();
+        lblcapacita->setText("LA CAPACITA'  E'  pF  " + TC);
+        lblinduttanza->setText("L' INDUTTANZA  E'  " + microSign + "H " + TL);
+        lblxl->setText("LA REATTANZA INDUTTIVA E'  " + formatGeneral(XL) + " Ohm");
+        lblxc->setText("LA REATTANZA CAPACITIVA E'  " + TXC + " Ohm");
+        lblxl->show();
+        lblxc->show();
+    }
+
+    Label* Label1 = label("Label1",
+                          "IL PROCEDIMENTO PUO' ESSERE APPLICATO TANTO AD UN RADIATORE VERTICALE CHE AD UN DIPOLO DI "
+                          "CUI,  PER PRATICITA',   VIENE RAPPRESENTATO SOLO UN BRACCIO;  L' ALTRO SI INTENDE IDENTICO",
+                          {120, 120, 7920, 630});
+    Drawing* Picture1 = drawing("Picture1", {120, 810, 7920, 1920}, [](QPainter& p) { antenna::trappedArm(p, true); });
+    Label* Label4 = label("Label4", "punto di alimentazione radiatore", {120, 300, 3000, 255}, Picture1);
+    Label* Label5 = label("Label5", "coax", {780, 840, 600, 255}, Picture1);
+    Label* Label6 = label("Label6", "L", {3840, 900, 300, 255}, Picture1);
+    Label* Label7 = label("Label7", "C", {3840, 0, 300, 255}, Picture1);
+    Label* Label8 = label("Label8", "  A", {2040, 900, 480, 255}, Picture1);
+    Label* Label9 = label("Label9", "  B", {3660, 1320, 480, 255}, Picture1);
+    Label* Label2 = label("Label2",
+                          "CON IL SEMPLICE INSERIMENTO DELLE FREQUENZE IL PROGRAMMA CALCOLA I VALORI OTTIMALI DI "
+                          "CAPACITA'  E INDUTTANZA",
+                          {120, 2850, 7920, 480});
+    Label* Label3 = label("Label3", "FREQUENZA PIU' ALTA in MHz", {120, 3495, 2760, 255});
+    TextBox* txtF1 = textBox("txtF1", {2940, 3450, 1140, 315});
+    Label* lblA = resultLabel("lblA", {4200, 3450, 3840, 315});
+    Label* Label10 = label("Label10", "FREQUENZA PIU' BASSA in MHz", {120, 3915, 2760, 255});
+    TextBox* txtF2 = textBox("txtF2", {2940, 3870, 1140, 315});
+    Label* lblB = resultLabel("lblB", {4200, 3870, 3840, 315});
+    Label* lblcapacita = resultLabel("lblcapacita", {120, 4350, 3840, 315});
+    Label* lblinduttanza = resultLabel("lblinduttanza", {4200, 4350, 3840, 315});
+    Label* lblxc = resultLabel("lblxc", {120, 4770, 3840, 315});
+    Label* lblxl = resultLabel("lblxl", {4200, 4770, 3840, 315});
+    Label* lblreattanze = label("lblreattanze",
+                                "PER UN RENDIMENTO OTTIMALE DELLA TRAPPOLA LE REATTANZE CAPACITIVE E INDUTTIVE DEVONO "
+                                "AVERE VALORI COMPRESI TRA 200 e 300 Ohm",
+                                {120, 5190, 7920, 480});
+    Label* lblavviso = label("lblavviso",
+                             "QUESTA SCELTA CALCOLA I VALORI OTTIMIZZATI DI INDUTTANZA E CAPACITA'. PER INSERIRE VALORI "
+                             "A PIACERE UTILIZZARE L'OPZIONE \"DIPOLO MULTIGAMMA\"",
+                             {120, 4350, 7920, 735});
+    Button* cmdcalcola = button("cmdcalcola", "CALCOLA", {120, 5790, 1560, 435});
+    Button* cmdavviso = button("cmdavviso", "AVVISO", {1800, 5790, 1560, 435});
+    Button* cmdchiamabobine = button("cmdchiamabobine", "costruzione della bobina", {3480, 5790, 2760, 435});
+    Button* cmdesci = closeButton("cmdesci", "E S C I", {6480, 5790, 1560, 435});
+};
+
+REGISTER_WINDOW("frmmultigammaott", frmmultigammaott)
