@@ -374,9 +374,14 @@ private:
         const QString name = QStringLiteral("[%1] %2").arg(pass_, what);
         watchdog_.step(form_, name);
         const std::map<QObject*, QString> before = results(typedInto);
+        const QList<CalcWindow*> openBefore = WindowManager::instance().openWindows();
         action();
         settle();
         ++figures_.steps;
+        // A window whose button leads to another closes itself as it opens that one: a hand-over.
+        bool handedOver = false;
+        for (CalcWindow* w : WindowManager::instance().openWindows())
+            handedOver = handedOver || !openBefore.contains(w);
 
         const bool quiet = messages_.messages.empty();
         for (const RecordedMessage& m : messages_.messages) {
@@ -394,6 +399,11 @@ private:
             checkTexts(w, name);
         closeOthers();
 
+        if ((!window_ || !window_->isVisible()) && handedOver) {
+            std::printf("note %s: handed over to another window after %s\n", qPrintable(form_), qPrintable(name));
+            window_ = nullptr;
+            return false;
+        }
         if (!window_ || !window_->isVisible()) {
             problem(QStringLiteral("the window closed after %1, not by its exit button").arg(name));
             window_ = nullptr;
