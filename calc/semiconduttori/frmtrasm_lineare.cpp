@@ -98,7 +98,7 @@ private:
     Label* lblbobina = valueLabel("lblbobina", stage::coilValue, Picture1);
     Label* lblc1 = valueLabel("lblc1", stage::c1Value, Picture1);
     Label* lblc2 = valueLabel("lblc2", stage::c2Value, Picture1);
-    Label* Label5 = label("Label5", "cavo coax 50 ohm", stage::leftCaption, Picture1);
+    Label* Label5 = label("Label5", "cavo coax 50 ohm", stage::coaxSourceCaption, Picture1);
     Label* Label6 = label("Label6", "Transistor dell'ampl. lineare", stage::rightCaption, Picture1);
     Label* Label7 = label("Label7", "JAF", stage::rightChoke, Picture1);
     Label* Label9 = label("Label9", "+ Vcc", stage::rightSupply, Picture1);

@@ -32,7 +32,8 @@ constexpr Twips rightSupply{7820, 620, 680, 255};
 // Under the part on the left or on the right.
 constexpr Twips leftCaption{60, 2550, 2600, 255};
 constexpr Twips rightCaption{5300, 2550, 3100, 255};
-// Under the coaxial socket on the right.
+// Under the coaxial socket on the right, or on the left.
 constexpr Twips coaxCaption{5700, 1500, 2000, 255};
+constexpr Twips coaxSourceCaption{60, 1500, 2200, 255};
 
 } // namespace stage
