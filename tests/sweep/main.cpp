@@ -28,6 +28,9 @@
 #include "app/menutree.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -244,6 +247,7 @@ public:
             if (!open())
                 break;
             everyControl();
+            copyCheck();
             if (!open())
                 break;
             oneFieldAtATime();
@@ -266,6 +270,21 @@ public:
     }
 
 private:
+    // Ctrl+Shift+C gives the window's title on the first line, every line ended.
+    void copyCheck()
+    {
+        if (!window_)
+            return;
+        QGuiApplication::clipboard()->clear();
+        window_->activateWindow(); // a shortcut of the window works where the user works: in it
+        settle();
+        QTest::keyClick(window_, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        settle();
+        const QString copied = QGuiApplication::clipboard()->text();
+        if (!copied.startsWith(window_->windowTitle() + QLatin1Char('\n')) || !copied.endsWith(QLatin1Char('\n')))
+            problem(QStringLiteral("[%1] Ctrl+Shift+C copied \"%2\"").arg(pass_, copied.left(200)));
+    }
+
     void problem(const QString& text)
     {
         ++figures_.problems;
