@@ -2,6 +2,7 @@
 
 #include "copytext.h"
 #include "handlers.h"
+#include "printing.h"
 #include "registry.h"
 #include "windowmanager.h"
 
@@ -283,6 +284,7 @@ Button* CalcWindow::printButton(const QString& name, const QString& caption, Twi
 {
     auto* b = place(new Button(parentOr(parent), Button::Role::Print), name, at);
     b->setText(caption);
+    b->onClick([this] { printing::printWindow(this, client()); });
     return b;
 }
 

@@ -112,6 +112,7 @@ protected:
     TextBox* textBox(ControlArray<TextBox>& array, int index, Twips at, QWidget* parent = nullptr);
     Button* button(const QString& name, const QString& caption, Twips at, QWidget* parent = nullptr);
     Button* closeButton(const QString& name, const QString& caption, Twips at, QWidget* parent = nullptr);
+    // Prints an image of the client area as it stands (common/printing.h).
     Button* printButton(const QString& name, const QString& caption, Twips at, QWidget* parent = nullptr);
     Frame* frame(const QString& name, const QString& caption, Twips at, QWidget* parent = nullptr);
     OptionButton* option(OptionGroup& group, int index, const QString& caption, Twips at, QWidget* parent = nullptr);

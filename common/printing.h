@@ -1,0 +1,56 @@
+#pragma once
+// Printing a calculator window: an image of its client area, with whatever the fields and results
+// show at that moment, on one page of the default printer. A machine without a printer is offered
+// the same page as a PDF file instead.
+//
+// The window is only photographed: its contents, focus, size and place stay as they were.
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+
+class QPainter;
+class QPrinter;
+class QRect;
+class QWidget;
+
+namespace printing {
+
+// The client area of a window as it looks now, at the screen's resolution.
+QImage windowImage(const QWidget* client);
+
+// Where on a page of the given size (device pixels, resolution in dots per inch) the image stands:
+// at its size on the screen (96 pixels to the inch), at the top left of the printable area,
+// shrunk to the page when it is larger, never enlarged.
+QRect imagePlace(const QImage& image, const QSize& pageSize, int resolution);
+// Paints the page: the image where imagePlace puts it.
+void paintPage(QPainter& painter, const QImage& image, const QSize& pageSize, int resolution);
+
+// One page holding the image, on the given printer (a real one or a PDF file). False when the
+// printer could not be started.
+bool printImage(QPrinter& printer, const QImage& image, const QString& documentName);
+// The same page written to a PDF file.
+bool printImageToPdf(const QString& fileName, const QImage& image, const QString& documentName);
+
+// What a print button does: the default printer; without one, a question, then a PDF file.
+void printWindow(QWidget* window, QWidget* client);
+
+// The machine's side of printing, replaceable so that tests never reach a real printer or a file
+// dialog: whether there is a default printer, and which PDF file the user chooses (empty: none).
+struct Destination {
+    std::function<bool()> hasPrinter;
+    std::function<QString(QWidget* parent, const QString& suggested)> choosePdfFile;
+    std::function<bool(const QImage& image, const QString& documentName)> printOnDefault;
+};
+// Replaces the machine's destination (an empty member keeps the machine's own); returns the old one.
+Destination setDestination(const Destination& destination);
+
+// The texts of the print dialogue.
+inline const QString noPrinterText =
+    QStringLiteral("NESSUNA STAMPANTE DISPONIBILE. SALVARE LA PAGINA COME FILE PDF ?");
+inline const QString printTitle = QStringLiteral("STAMPA");
+inline const QString printFailedText = QStringLiteral("STAMPA NON RIUSCITA");
+inline const QString pdfFailedText = QStringLiteral("IMPOSSIBILE SCRIVERE IL FILE PDF");
+
+} // namespace printing
