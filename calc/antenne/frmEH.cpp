@@ -151,7 +151,7 @@ private:
     Label* lbll = valueLabel("lbll", at(int(eh::cylinderRight) + 300, 1890, 840, 255));
     Label* lbll2 = valueLabel("lbll2", at(int(eh::cylinderRight) + 300, 570, 840, 255));
     Label* lbld = valueLabel("lbld", at(int(eh::cylinderLeft), int(eh::lowerBottom) + 240, 600, 255));
-    Label* lbldd = valueLabel("lbldd", at(int(eh::cylinderLeft) - 900, 1230, 660, 255));
+    Label* lbldd = valueLabel("lbldd", at(int(eh::cylinderLeft) - 780, 1230, 600, 255));
 
     Label* lbldiametro = resultLabel("lbldiametro", {4680, 240, 8400, 330});
     Label* lbllunghezza = resultLabel("lbllunghezza", {4680, 630, 8400, 330});
@@ -176,8 +176,8 @@ private:
     Label* Label8 = label("Label8",
                           "LE RETI  L 1/C 1 e L2/C2  NON POSSONO ESSERE RISONANTI ALTRIMENTI LE REATTANZE UGUALI SI "
                           "ANNULLEREBBERO  E  IMPEDENZA E  SFASAMENTO SAREBBERO =   ZERO ",
-                          {240, 7440, 12840, 480});
-    Label* Label10 = label("Label10", "SI SUPPONE UNA RESISTENZA DI PERDITA DI 0.2 OHM", {240, 8010, 12840, 255});
+                          {240, 5760, 4200, 960});
+    Label* Label10 = label("Label10", "SI SUPPONE UNA RESISTENZA DI PERDITA DI 0.2 OHM", {240, 6840, 4200, 480});
 };
 
 REGISTER_WINDOW("frmEH", frmEH)

@@ -58,6 +58,8 @@ public:
         Label5->hide();
         Label11->hide();
         moveTwips(lblfantasma, 360, 4080);
+        // Room for the result frames that the first calculation uncovers.
+        setSizeTwips(14100, 9300);
         cmdcalcola->onClick([this] { calculate(); });
         cmdstampa->onClick([this] { print(); });
         cmdawg->onClick([this] { openWindow("frmawg", {Placement{180, 180}, Placement{4100, 2800}, ShowAs::Modeless}); });
@@ -179,7 +181,7 @@ private:
     Label* lbll = valueLabel("lbll", at(int(eh::cylinderRight) + 300, 1890, 840, 255));
     Label* lbll2 = valueLabel("lbll2", at(int(eh::cylinderRight) + 300, 570, 840, 255));
     Label* lbld = valueLabel("lbld", at(int(eh::cylinderLeft), int(eh::lowerBottom) + 240, 600, 255));
-    Label* lbldd = valueLabel("lbldd", at(int(eh::cylinderLeft) - 1020, 1230, 780, 255));
+    Label* lbldd = valueLabel("lbldd", at(int(eh::cylinderLeft) - 780, 1230, 600, 255));
 
     Label* lblfantasma = label("lblfantasma",
                                "LE DIMENSIONI DEVONO ESSERE INSERITE IN MILLIMETRI - USARE IL PUNTO PER I DECIMALI",

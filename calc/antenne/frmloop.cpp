@@ -164,10 +164,12 @@ private:
         const std::array<QWidget*, 4> buttons{cmdcalcola, cmdinfo, cmdExit, cmdstampa};
         for (QWidget* b : buttons)
             b->hide();
+        const QString before = lbldata->text();
         lbldata->show();
         lbldata->setText("STAMPA DEL " + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
         printing::printWindow(this, client());
         lbldata->hide();
+        lbldata->setText(before);
         for (QWidget* b : buttons)
             b->show();
     }

@@ -11,8 +11,8 @@
 namespace {
 constexpr int drawingLeft = 240;
 constexpr int drawingTop = 1560;
-constexpr double stubLeft = 1200;
-constexpr double stubRight = 1560;
+constexpr double stubLeft = 1560;
+constexpr double stubRight = 1920;
 constexpr double top = 240;
 constexpr double stubTop = 2160;
 constexpr double base = 3240;
@@ -36,7 +36,7 @@ void paintJ(QPainter& p, bool shorted)
     coaxdrawing::coax(p, {stubLeft - 420, tap}, {stubLeft - 420, 4140});
     antenna::dimension(p, {stubRight + 300, top}, {stubRight + 300, stubTop});
     antenna::dimension(p, {stubLeft - 300, stubTop}, {stubLeft - 300, tap - 120});
-    text(p, QRectF(stubLeft - 380 - 1400, 3600, 1300, 300), Qt::AlignRight | Qt::AlignVCenter, "coax 50 ohm");
+    text(p, QRectF(0, 3600, stubLeft - 540, 300), Qt::AlignRight | Qt::AlignVCenter, "coax 50 ohm");
 }
 
 Twips at(int left, int top, int width, int height) { return {drawingLeft + left, drawingTop + top, width, height}; }
