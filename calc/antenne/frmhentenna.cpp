@@ -18,7 +18,7 @@ constexpr int drawingLeft = 240;
 constexpr int drawingTop = 1020;
 constexpr double left = 1200;
 constexpr double right = 2400;
-constexpr double top = 240;
+constexpr double top = 480;
 constexpr double bottom = 3840;
 constexpr double bar = 3240;
 
@@ -38,7 +38,7 @@ void paintH(QPainter& p)
     conductor(p, {mid + 60, bar}, {right, bar}, coaxdrawing::section, 30);
     terminal(p, {mid - 60, bar});
     terminal(p, {mid + 60, bar});
-    antenna::dimension(p, {left, top - 120 + 60}, {right, top - 120 + 60});
+    antenna::dimension(p, {left, top - 120}, {right, top - 120});
     antenna::dimension(p, {right + 240, top}, {right + 240, bottom});
     antenna::dimension(p, {left - 240, bar}, {left - 240, bottom});
 }
@@ -53,6 +53,7 @@ public:
         lbllarghezza->setText("larghezza");
         lblaltezza->setText("altezza");
         lblaccordo->setText("accordo");
+        lbllarghezza->setAlignment(Qt::AlignCenter);
         for (Label* l : {Label3, Label4})
             setFontStyle(l, 8, true);
         txtfrequenza->onChange([this] { compute(); });
@@ -84,7 +85,7 @@ private:
     TextBox* txtfrequenza = textBox("txtfrequenza", {2220, 255, 1380, 315});
     Label* Label2 = label("Label2", "USARE IL PUNTO PER EVENTUALI DECIMALI", {240, 660, 4200, 255});
     Drawing* Picture1 = drawing("Picture1", {drawingLeft, drawingTop, 3960, 4080}, paintH);
-    Label* lbllarghezza = valueLabel("lbllarghezza", at(int(left), int(top) + 60, int(right - left), 255));
+    Label* lbllarghezza = valueLabel("lbllarghezza", at(int(left) - 300, 0, int(right - left) + 600, 255));
     Label* lblaltezza = valueLabel("lblaltezza", at(int(right) + 330, 1800, 1260, 255));
     Label* lblaccordo = valueLabel("lblaccordo", at(0, int(bar) + 120, int(left) - 300, 255));
     Label* Label3 = label("Label3", "ANTENNA SVILUPPATA IN GIAPPONE DI UTILIZZO PREVALENTE IN VHF e UHF",
