@@ -136,9 +136,9 @@ private:
     TextBox* txtdiametro = textBox("txtdiametro", {3060, 735, 1200, 315});
     Label* Label3 = label("Label3", "LUNGHEZZA BOBINA in cm", {240, 1260, 2760, 255});
     TextBox* txtlbobina = textBox("txtlbobina", {3060, 1215, 1200, 315});
-    Button* cmdcalcola = button("cmdcalcola", "CALCOLA", {4680, 6780, 2040, 450});
-    Button* cmdstampa = printButton("cmdstampa", "S T A M P A", {6900, 6780, 2040, 450});
-    Button* cmdesci = closeButton("cmdesci", "", {9120, 6690, 720, 600});
+    Button* cmdcalcola = button("cmdcalcola", "CALCOLA", {4920, 6780, 2040, 450});
+    Button* cmdstampa = printButton("cmdstampa", "S T A M P A", {7140, 6780, 2040, 450});
+    Button* cmdesci = closeButton("cmdesci", "", {9360, 6690, 720, 600});
 
     Drawing* Picture1 = drawing("Picture1", {drawingLeft, drawingTop, int(eh::drawingWidth), int(eh::drawingHeight)},
                                 paintNetwork);
@@ -153,26 +153,26 @@ private:
     Label* lbld = valueLabel("lbld", at(int(eh::cylinderLeft), int(eh::lowerBottom) + 240, 600, 255));
     Label* lbldd = valueLabel("lbldd", at(int(eh::cylinderLeft) - 780, 1230, 600, 255));
 
-    Label* lbldiametro = resultLabel("lbldiametro", {4680, 240, 8400, 330});
-    Label* lbllunghezza = resultLabel("lbllunghezza", {4680, 630, 8400, 330});
-    Label* lbldistanza = resultLabel("lbldistanza", {4680, 1020, 8400, 330});
-    Label* lblc1 = resultLabel("lblc1", {4680, 1410, 8400, 330});
-    Label* lblc2 = resultLabel("lblc2", {4680, 1800, 8400, 330});
-    Label* lblhl1 = resultLabel("lblhl1", {4680, 2190, 8400, 330});
-    Label* lblhl2 = resultLabel("lblhl2", {4680, 2580, 8400, 330});
-    Label* lblimpedenza1 = resultLabel("lblimpedenza1", {4680, 2970, 8400, 330});
-    Label* lblanticipo = resultLabel("lblanticipo", {4680, 3360, 8400, 330});
-    Label* lblxc1 = resultLabel("lblxc1", {4680, 3750, 8400, 330});
-    Label* lblxl1 = resultLabel("lblxl1", {4680, 4140, 8400, 330});
-    Label* lbltensione1 = resultLabel("lbltensione1", {4680, 4530, 8400, 330});
-    Label* lblcorrente = resultLabel("lblcorrente", {4680, 4920, 8400, 330});
-    Label* lblspireL1 = resultLabel("lblspireL1", {4680, 5310, 8400, 330});
-    Label* lblspireL2 = resultLabel("lblspireL2", {4680, 5700, 8400, 330});
+    Label* lbldiametro = resultLabel("lbldiametro", {4920, 240, 8400, 330});
+    Label* lbllunghezza = resultLabel("lbllunghezza", {4920, 630, 8400, 330});
+    Label* lbldistanza = resultLabel("lbldistanza", {4920, 1020, 8400, 330});
+    Label* lblc1 = resultLabel("lblc1", {4920, 1410, 8400, 330});
+    Label* lblc2 = resultLabel("lblc2", {4920, 1800, 8400, 330});
+    Label* lblhl1 = resultLabel("lblhl1", {4920, 2190, 8400, 330});
+    Label* lblhl2 = resultLabel("lblhl2", {4920, 2580, 8400, 330});
+    Label* lblimpedenza1 = resultLabel("lblimpedenza1", {4920, 2970, 8400, 330});
+    Label* lblanticipo = resultLabel("lblanticipo", {4920, 3360, 8400, 330});
+    Label* lblxc1 = resultLabel("lblxc1", {4920, 3750, 8400, 330});
+    Label* lblxl1 = resultLabel("lblxl1", {4920, 4140, 8400, 330});
+    Label* lbltensione1 = resultLabel("lbltensione1", {4920, 4530, 8400, 330});
+    Label* lblcorrente = resultLabel("lblcorrente", {4920, 4920, 8400, 330});
+    Label* lblspireL1 = resultLabel("lblspireL1", {4920, 5310, 8400, 330});
+    Label* lblspireL2 = resultLabel("lblspireL2", {4920, 5700, 8400, 330});
 
     Label* Label7 = label("Label7",
                           "LE RISULTANZE SONO  DA CONSIDERARSI TEORICHE E SOGGETTE A VARIAZIONI IN FASE DI "
                           "REALIZZAZIONE PRATICA",
-                          {4680, 6120, 8400, 480});
+                          {4920, 6120, 8400, 480});
     Label* Label8 = label("Label8",
                           "LE RETI  L 1/C 1 e L2/C2  NON POSSONO ESSERE RISONANTI ALTRIMENTI LE REATTANZE UGUALI SI "
                           "ANNULLEREBBERO  E  IMPEDENZA E  SFASAMENTO SAREBBERO =   ZERO ",
