@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -110,4 +111,20 @@ CalcWindow* freshMainWindow()
     manager.show(main, ShowAs::Modeless, nullptr);
     settle();
     return main;
+}
+
+QStringList windowState(const QWidget* window)
+{
+    QStringList s;
+    s << QStringLiteral("%1,%2 %3x%4").arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height());
+    s << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        QString text;
+        if (auto* l = qobject_cast<QLabel*>(w))
+            text = l->text();
+        else if (auto* e = qobject_cast<QLineEdit*>(w))
+            text = e->text();
+        s << QStringLiteral("%1 %2 %3 %4").arg(w->objectName(), text).arg(w->isVisible()).arg(w->isEnabled());
+    }
+    return s;
 }

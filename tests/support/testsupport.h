@@ -5,6 +5,7 @@
 #include "common/messages.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <deque>
 
@@ -45,5 +46,8 @@ void sendKey(QWidget* target, int key, const QString& text);
 void typeText(QLineEdit* field, const QString& text);
 // Every window closed, then a fresh main window on screen: the start of a test.
 CalcWindow* freshMainWindow();
+// Everything of a window the user could see change: place, size, focus, and each control's text,
+// visibility and state, for comparing a window before and after something that must leave it alone.
+QStringList windowState(const QWidget* window);
 // Lets deferred deletions and pending events run, as the event loop would between two user actions.
 void settle();

@@ -60,23 +60,6 @@ private:
         return window;
     }
 
-    // Everything of a window the user could see change.
-    static QStringList state(CalcWindow* window)
-    {
-        QStringList s;
-        s << QStringLiteral("%1,%2 %3x%4").arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height());
-        s << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
-        for (QWidget* w : window->findChildren<QWidget*>()) {
-            QString text;
-            if (auto* l = qobject_cast<QLabel*>(w))
-                text = l->text();
-            else if (auto* e = qobject_cast<QLineEdit*>(w))
-                text = e->text();
-            s << QStringLiteral("%1 %2 %3 %4").arg(w->objectName(), text).arg(w->isVisible()).arg(w->isEnabled());
-        }
-        return s;
-    }
-
     static QByteArray fileContents(const QString& path)
     {
         QFile f(path);
@@ -202,7 +185,7 @@ private slots:
         useMachine(false, file);
         messages->answers.push_back(true);
         const QImage image = printing::windowImage(window->client());
-        const QStringList before = state(window);
+        const QStringList before = windowState(window);
         press(window);
 
         QCOMPARE(messages->messages.size(), size_t(1));
@@ -231,7 +214,7 @@ private slots:
         QVERIFY(page.hasMatch());
         QVERIFY(page.captured(1).toDouble() > page.captured(2).toDouble());
 
-        QCOMPARE(state(window), before);
+        QCOMPARE(windowState(window), before);
         QVERIFY(window->isVisible());
         QCOMPARE(printing::windowImage(window->client()), image);
     }
@@ -274,13 +257,13 @@ private slots:
     {
         CalcWindow* window = loadedWindow();
         useMachine(true, QString());
-        const QStringList before = state(window);
+        const QStringList before = windowState(window);
         press(window);
         QCOMPARE(printed, 1);
         QCOMPARE(choices, 0);
         QVERIFY(messages->messages.empty());
         QCOMPARE(printedImage, printing::windowImage(window->client()));
-        QCOMPARE(state(window), before);
+        QCOMPARE(windowState(window), before);
     }
 
     void aPrinterThatFails()

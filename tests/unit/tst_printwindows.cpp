@@ -39,22 +39,6 @@ private:
         return window;
     }
 
-    static QStringList state(CalcWindow* window)
-    {
-        QStringList s;
-        s << QStringLiteral("%1,%2 %3x%4").arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height());
-        s << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
-        for (QWidget* w : window->findChildren<QWidget*>()) {
-            QString text;
-            if (auto* l = qobject_cast<QLabel*>(w))
-                text = l->text();
-            else if (auto* e = qobject_cast<QLineEdit*>(w))
-                text = e->text();
-            s << QStringLiteral("%1 %2 %3 %4").arg(w->objectName(), text).arg(w->isVisible()).arg(w->isEnabled());
-        }
-        return s;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -106,7 +90,7 @@ private slots:
         QFETCH(QString, dateLine);
         CalcWindow* window = filledWindow(form, inputs);
         QVERIFY(messages->messages.empty());
-        const QStringList before = state(window);
+        const QStringList before = windowState(window);
         int printed = 0;
         QStringList visibleWhilePrinting;
         QString dateText;
@@ -133,7 +117,7 @@ private slots:
             QVERIFY(dateShown);
             QVERIFY2(dateText.startsWith("STAMPA DEL ") && dateText.size() > 15, qPrintable(dateText));
         }
-        QCOMPARE(state(window), before);
+        QCOMPARE(windowState(window), before);
     }
 
     // Without a printer the page is saved as a PDF file, one page, and the window stays as it was.
@@ -147,7 +131,7 @@ private slots:
         printing::setDestination({[] { return false; }, [file](QWidget*, const QString&) { return file; },
                                   [](const QImage&, const QString&) { return false; }});
         messages->answers.push_back(true);
-        const QStringList before = state(window);
+        const QStringList before = windowState(window);
         window->findChild<Button*>("cmdstampa")->click();
         settle();
         QCOMPARE(messages->messages.size(), size_t(1));
@@ -157,7 +141,7 @@ private slots:
         const QByteArray pdf = f.readAll();
         QVERIFY(pdf.startsWith("%PDF-"));
         QCOMPARE(pdf.count("/Type /Page\n"), qsizetype(1));
-        QCOMPARE(state(window), before);
+        QCOMPARE(windowState(window), before);
     }
 };
 
