@@ -110,7 +110,7 @@ private:
         z.yUnit = "ohm";
         z.yLog = true;
         z.yFrom = pow(10, floorNumber(log10(lo)));
-        z.yTo = pow(10, -floorNumber(-log10(hi)));
+        z.yTo = pow(10, 1 - floorNumber(-log10(hi))); // a decade of room above the curve for the notes
         if (z.yTo <= z.yFrom)
             z.yTo = z.yFrom * 10;
         ResponsePlot::Axes ph = z;
