@@ -44,26 +44,46 @@ public:
         axes.xFrom = r.from;
         axes.xTo = r.to;
         std::vector<ResponsePlot::Curve> curves;
+        table_.clear();
         QStringList notes;
         QStringList found;
         for (const ResponseRequest::Trace& t : r.traces) {
-            const auto gain = [&](Real f) { return twoport::gainDb(t.ladder, r.ends, f * r.unitHertz); };
-            curves.push_back({t.name, twoport::sampleLog(gain, r.from, r.to, samples)});
-            QStringList points;
-            for (Real f : twoport::crossings(gain, twoport::halfPowerDb(), r.from, r.to, samples))
-                points << ResponsePlot::fourFigures(f) + " " + r.unit;
-            QString text = points.isEmpty() ? QStringLiteral("-3 dB: nessun punto nel grafico")
-                                            : "-3 dB a " + points.join(" e ");
+            // An ideal tank or trap met exactly at its resonance is an open or a short circuit:
+            // a loss beyond any the graph shows, not a fault.
+            const auto gain = [&](Real f) {
+                try {
+                    return twoport::gainDb(t.ladder, r.ends, f * r.unitHertz);
+                } catch (const ArithmeticFault& e) {
+                    if (e.kind() != FaultKind::DivisionByZero)
+                        throw;
+                    return Real(-300);
+                }
+            };
+            std::vector<twoport::Point> points = twoport::sampleLog(gain, r.from, r.to, samples);
+            table_.push_back(points);
+            const std::vector<Real> edges = twoport::crossings(gain, twoport::halfPowerDb(), r.from, r.to, samples);
+            QStringList at;
+            for (Real f : edges)
+                at << ResponsePlot::fourFigures(f);
+            const QString prefix = r.traces.size() > 1 ? t.name + ": " : QString();
+            QString text = prefix + (at.isEmpty() ? QStringLiteral("-3 dB: nessun punto nel grafico")
+                                                  : "-3 dB a " + at.join(" e ") + " " + r.unit);
+            notes << text;
             if (r.notch) {
+                // The bottom of a notch is narrower than the samples: drawn down to where it was found.
                 const twoport::Point deepest = twoport::minimum(gain, r.from, r.to, samples);
-                text += ", centro a " + ResponsePlot::fourFigures(deepest.x) + " " + r.unit + ": "
-                        + formatFixed(deepest.y, 1) + " dB";
+                const QString centre = "centro a " + ResponsePlot::fourFigures(deepest.x) + " " + r.unit + ": "
+                                       + (deepest.y < -120 ? QStringLiteral("oltre -120") : formatFixed(deepest.y, 1))
+                                       + " dB";
+                notes << prefix + centre;
+                text += ", " + centre;
+                const auto after = std::find_if(points.begin(), points.end(),
+                                                [&](const twoport::Point& p) { return p.x > deepest.x; });
+                points.insert(after, deepest);
             }
-            if (r.traces.size() > 1)
-                text = t.name + ": " + text;
+            curves.push_back({t.name, points});
             found << text;
         }
-        notes << found;
         if (!r.note.isEmpty())
             notes << r.note;
         plot->setAxes(axes);
@@ -71,7 +91,7 @@ public:
         plot->setMarkers(r.markers);
         plot->setLevel(twoport::halfPowerDb(), "-3 dB");
         plot->setNotes(notes);
-        lbltaglio->setText(found.join("   "));
+        lbltaglio->setText(found.join("; "));
         cmdcopia->setEnabled(true);
     }
 
@@ -132,8 +152,10 @@ private:
         plot->setMarkers(r.markers);
         plot->setLevel(edge, "|Z| " + QString(b.parallel ? "/" : "x") + " 1,41");
         plot->setNotes({text});
+        const auto phaseCurve = twoport::sampleLog(angle, r.from, r.to, samples);
+        table_ = {zCurve, phaseCurve};
         phase->setAxes(ph);
-        phase->setCurves({{"fase", twoport::sampleLog(angle, r.from, r.to, samples)}});
+        phase->setCurves({{"fase", phaseCurve}});
         phase->setMarkers({});
         phase->setLevel(0, QString());
         phase->show();
@@ -154,37 +176,36 @@ private:
     // A tab-separated table: the frequency, then the loss of each curve.
     void copyValues()
     {
-        const auto& curves = plot->curves();
-        if (curves.empty())
+        if (table_.empty() || table_.front().empty())
             return;
         QString table = "Frequenza (" + request_.unit + ")";
         const bool impedance = request_.circuit.has_value();
         if (impedance)
             table += "\t|Z| (ohm)\tFase (gradi)";
         else
-            for (const auto& c : curves)
-                table += "\t" + (curves.size() > 1 ? c.name + " (dB)" : QStringLiteral("Attenuazione (dB)"));
+            for (const auto& t : request_.traces)
+                table += "\t" + (table_.size() > 1 ? t.name + " (dB)" : QStringLiteral("Attenuazione (dB)"));
         table += "\n";
-        for (std::size_t i = 0; i < curves.front().points.size(); i += 4) {
-            table += ResponsePlot::fourFigures(curves.front().points[i].x);
+        for (std::size_t i = 0; i < table_.front().size(); i += 4) {
+            table += ResponsePlot::fourFigures(table_.front()[i].x);
             if (impedance)
-                table += "\t" + ResponsePlot::fourFigures(curves.front().points[i].y) + "\t"
-                         + formatFixed(phase->curves().front().points[i].y, 1);
+                table += "\t" + ResponsePlot::fourFigures(table_[0][i].y) + "\t" + formatFixed(table_[1][i].y, 1);
             else
-                for (const auto& c : curves)
-                    table += "\t" + ResponsePlot::hundredths(c.points[i].y);
+                for (const auto& c : table_)
+                    table += "\t" + ResponsePlot::hundredths(c[i].y);
             table += "\n";
         }
         QGuiApplication::clipboard()->setText(table);
     }
 
     ResponseRequest request_;
+    std::vector<std::vector<twoport::Point>> table_; // the samples of each curve, for the clipboard
     Label* lbltitolo = label("lbltitolo", QString(), {120, 120, 9600, 285});
     ResponsePlot* plot = new ResponsePlot(client());
     ResponsePlot* phase = new ResponsePlot(client());
-    Label* lbltaglio = resultLabel("lbltaglio", {120, 6000, 9600, 345});
-    Button* cmdcopia = button("cmdcopia", "Copia valori", {120, 6480, 2400, 420});
-    Button* cmdesci = closeButton("cmdesci", "E S C I", {8160, 6480, 1560, 420});
+    Label* lbltaglio = resultLabel("lbltaglio", {120, 6000, 9600, 570});
+    Button* cmdcopia = button("cmdcopia", "Copia valori", {120, 6720, 2400, 420});
+    Button* cmdesci = closeButton("cmdesci", "E S C I", {8160, 6720, 1560, 420});
 };
 
 void showResponse(CalcWindow* caller, const ResponseRequest& request)
