@@ -212,6 +212,31 @@ void ResponsePlot::render(QPainter& p, const QSize& size) const
     p.drawText(QPointF(0, 0), axes_.yTitle);
     p.restore();
 
+    // Notes and the legend, in the upper right corner of the area, on a white ground.
+    QStringList lines = notes_;
+    if (curves_.size() > 1)
+        for (const Curve& c : curves_)
+            lines << c.name;
+    QRectF box;
+    if (!lines.isEmpty()) {
+        double w = 0;
+        for (const QString& l : lines)
+            w = std::max(w, fm.horizontalAdvance(l));
+        // In a corner the curve leaves free: low on the side where the curve stays high.
+        QSizeF boxSize(w + h * 0.5, h * double(lines.size()) + h * 0.3);
+        QPointF corner(a.right() - boxSize.width() - h * 0.3, a.top() + h * 0.3);
+        if (!axes_.yLog && !curves_.empty() && !curves_.front().points.empty()) {
+            const Real middle = (axes_.yFrom + axes_.yTo) / 2;
+            const bool highLeft = curves_.front().points.front().y > middle;
+            const bool highRight = curves_.front().points.back().y > middle;
+            if (highRight || highLeft)
+                corner.setY(a.bottom() - boxSize.height() - h * 0.3);
+            if (!highRight && highLeft)
+                corner.setX(a.left() + h * 0.3);
+        }
+        box = QRectF(corner, boxSize);
+    }
+
     p.save();
     p.setClipRect(a.adjusted(-1, -1, 1, 1));
     // The reference level.
@@ -229,8 +254,12 @@ void ResponsePlot::render(QPainter& p, const QSize& size) const
         p.drawLine(QPointF(px, a.top()), QPointF(px, a.bottom()));
         p.setPen(markerColour);
         const double w = fm.horizontalAdvance(markers_[i].text);
-        const double tx = px + w + h * 0.3 < a.right() ? px + h * 0.25 : px - w - h * 0.25;
-        p.drawText(QPointF(tx, a.bottom() - h * (0.4 + 1.1 * double(i))), markers_[i].text);
+        const double ty = a.bottom() - h * (0.4 + 1.1 * double(i));
+        double tx = px + h * 0.25;
+        // Left of the line when the right side is out of the area or under the notes.
+        if (tx + w > a.right() || QRectF(tx, ty - fm.ascent(), w, h).intersects(box))
+            tx = px - w - h * 0.25;
+        p.drawText(QPointF(tx, ty), markers_[i].text);
     }
     // The curves, clipped to the area (a deep notch leaves through the bottom).
     for (std::size_t c = 0; c < curves_.size(); ++c) {
@@ -251,28 +280,7 @@ void ResponsePlot::render(QPainter& p, const QSize& size) const
     }
     p.restore();
 
-    // Notes and the legend, in the upper right corner of the area, on a white ground.
-    QStringList lines = notes_;
-    if (curves_.size() > 1)
-        for (const Curve& c : curves_)
-            lines << c.name;
-    if (!lines.isEmpty()) {
-        double w = 0;
-        for (const QString& l : lines)
-            w = std::max(w, fm.horizontalAdvance(l));
-        // In a corner the curve leaves free: low on the side where the curve stays high.
-        QSizeF boxSize(w + h * 0.5, h * double(lines.size()) + h * 0.3);
-        QPointF corner(a.right() - boxSize.width() - h * 0.3, a.top() + h * 0.3);
-        if (!axes_.yLog && !curves_.empty() && !curves_.front().points.empty()) {
-            const Real middle = (axes_.yFrom + axes_.yTo) / 2;
-            const bool highLeft = curves_.front().points.front().y > middle;
-            const bool highRight = curves_.front().points.back().y > middle;
-            if (highRight || highLeft)
-                corner.setY(a.bottom() - boxSize.height() - h * 0.3);
-            if (!highRight && highLeft)
-                corner.setX(a.left() + h * 0.3);
-        }
-        const QRectF box(corner, boxSize);
+    if (!box.isEmpty()) {
         p.fillRect(box, QColor(255, 255, 255, 230));
         for (int i = 0; i < lines.size(); ++i) {
             const int curve = i - int(notes_.size());

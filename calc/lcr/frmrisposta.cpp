@@ -86,6 +86,12 @@ public:
         }
         if (!r.note.isEmpty())
             notes << r.note;
+        // Down to 60 dB, or to a step below the curves when they stay higher (a first-order cell).
+        Real lowest = 0;
+        for (const auto& c : curves)
+            for (const auto& p : c.points)
+                lowest = std::min(lowest, p.y);
+        axes.yFrom = std::max(Real(-60), 10 * floorNumber(lowest / 10) - 10);
         plot->setAxes(axes);
         plot->setCurves(curves);
         plot->setMarkers(r.markers);
