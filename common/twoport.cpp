@@ -1,5 +1,7 @@
 #include "twoport.h"
 
+#include <array>
+
 namespace twoport {
 
 Complex operator+(Complex a, Complex b) { return {a.re + b.re, a.im + b.im}; }
@@ -81,9 +83,28 @@ Abcd chain(const Ladder& ladder, Real hertz)
     return m;
 }
 
+Abcd parallel(const Abcd& a, const Abcd& b)
+{
+    // Y11 = D/B, Y12 = -(AD - BC)/B, Y21 = -1/B, Y22 = A/B; summed, then back.
+    const Complex one{1, 0};
+    const auto y = [&](const Abcd& m) {
+        const Complex det = m.A * m.D - m.B * m.C;
+        return std::array<Complex, 4>{m.D / m.B, Complex{0, 0} - det / m.B, Complex{0, 0} - one / m.B, m.A / m.B};
+    };
+    const auto ya = y(a);
+    const auto yb = y(b);
+    const Complex y11 = ya[0] + yb[0], y12 = ya[1] + yb[1], y21 = ya[2] + yb[2], y22 = ya[3] + yb[3];
+    const Complex minusOne{-1, 0};
+    return {minusOne * y22 / y21, minusOne / y21, minusOne * (y11 * y22 - y12 * y21) / y21, minusOne * y11 / y21};
+}
+
 Real gainDb(const Ladder& ladder, const Termination& ends, Real hertz)
 {
-    const Abcd m = chain(ladder, hertz);
+    return gainDb(chain(ladder, hertz), ends);
+}
+
+Real gainDb(const Abcd& m, const Termination& ends)
+{
     const Real Rs = ends.source;
     const Real Rl = ends.load;
     // Vs / V2 = A + B/Rl + C Rs + D Rs/Rl

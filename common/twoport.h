@@ -51,12 +51,17 @@ struct Abcd {
 };
 Abcd chain(const Ladder& ladder, Real hertz);
 
+// Two networks side by side, inputs joined and outputs joined (a twin-T): their admittance
+// matrices add. Neither may be a bare wire (B of zero).
+Abcd parallel(const Abcd& a, const Abcd& b);
+
 struct Termination {
     Real source = 50; // ohm; 0: an ideal voltage source
     Real load = 50;   // ohm; 0: high impedance
 };
 // The gain in dB at one frequency (see above).
 Real gainDb(const Ladder& ladder, const Termination& ends, Real hertz);
+Real gainDb(const Abcd& network, const Termination& ends);
 
 // Half the power, in dB: the level of the "-3 dB" points.
 Real halfPowerDb();

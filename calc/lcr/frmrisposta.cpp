@@ -52,7 +52,12 @@ public:
             // a loss beyond any the graph shows, not a fault.
             const auto gain = [&](Real f) {
                 try {
-                    return twoport::gainDb(t.ladder, r.ends, f * r.unitHertz);
+                    const Real hertz = f * r.unitHertz;
+                    if (!t.alongside.empty())
+                        return twoport::gainDb(
+                            twoport::parallel(twoport::chain(t.ladder, hertz), twoport::chain(t.alongside, hertz)),
+                            r.ends);
+                    return twoport::gainDb(t.ladder, r.ends, hertz);
                 } catch (const ArithmeticFault& e) {
                     if (e.kind() != FaultKind::DivisionByZero)
                         throw;

@@ -16,6 +16,7 @@ struct ResponseRequest {
     struct Trace {
         QString name;
         twoport::Ladder ladder; // ohm, henry, farad
+        twoport::Ladder alongside = {}; // a second ladder side by side with the first (twin-T)
     };
     std::vector<Trace> traces;
     twoport::Termination ends;

@@ -85,7 +85,8 @@ void RcFilterWindow::calcola()
     r.unitHertz = 1;
     r.traces = cells(C, Rv);
     r.ends = {0, 0};
-    r.markers = {{d.frequency, "taglio " + formatGeneral(d.frequency) + " Hz"}};
+    r.markers = {{d.frequency, (notch() ? "centro " : "taglio ") + formatGeneral(d.frequency) + " Hz"}};
+    r.notch = notch();
     r.from = d.frequency / 10;
     r.to = d.frequency * 10;
     r.note = "generatore di 0 ohm, carico ad alta impedenza";

@@ -28,6 +28,8 @@ protected:
         (void)ohm;
         return {};
     }
+    // A notch: its centre is found and marked instead of a cut-off.
+    virtual bool notch() const { return false; }
 
     Label* lblf;
     TextBox* txtfrequenza;

@@ -160,6 +160,31 @@ private slots:
             QVERIFY2(std::abs(got[i].value() / points[i] - 1) < 1e-4, qPrintable(QString::number(got[i].value())));
     }
 
+    // The twin-T (R, 2C, R over C, R/2, C) from an ideal source into no load:
+    // H = (s^2 + w0^2) / (s^2 + 4 w0 s + w0^2), its -3 dB points at (sqrt 5 -+ 2) f0.
+    void twinT_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<double>("dB");
+        QTest::newRow("far below") << 0.001 << -0.0001;
+        QTest::newRow("lower -3 dB point") << std::sqrt(5.0) - 2 << -3.0103;
+        QTest::newRow("an octave below") << 0.5 << -10.0 * std::log10(1 + 64.0 / 9.0);
+        QTest::newRow("upper -3 dB point") << std::sqrt(5.0) + 2 << -3.0103;
+        QTest::newRow("just beside the centre") << 1.01 << -46.0638;
+    }
+    void twinT()
+    {
+        QFETCH(double, ratio);
+        QFETCH(double, dB);
+        const double R = 10000, C = 10e-9;
+        const double f0 = 1 / (2 * pi * R * C);
+        const Ladder resistors{series(R, 0, 0), shunt(0, 0, 2 * C), series(R, 0, 0)};
+        const Ladder capacitors{series(0, 0, C), shunt(R / 2, 0, 0), series(0, 0, C)};
+        const Real f = ratio * f0;
+        const double got = gainDb(parallel(chain(resistors, f), chain(capacitors, f)), {0, 0}).value();
+        QVERIFY2(std::abs(got - dB) < 5e-4, qPrintable(QString::number(got, 'f', 5)));
+    }
+
     void notchIsDeepestAtItsCentre()
     {
         const double f0 = 1 / (2 * pi * std::sqrt(1e-15));
