@@ -1,6 +1,8 @@
 #include "filtercell.h"
 
 #include "common/numbers.h"
+#include "common/texts.h"
+#include "frmrisposta.h"
 
 #include <QIcon>
 
@@ -14,7 +16,8 @@ constexpr int rightPicture = 4440;
 FilterCellWindow::FilterCellWindow(const QString& title, const Texts& texts)
     : CalcWindow(title), piCaptionAt_(texts.piCaptionAt)
 {
-    setSizeTwips(8400, 5400);
+    // Taller than the cell alone by the row of the response button.
+    setSizeTwips(8400, 6060);
     const int captionShift = rightPicture - leftPicture;
     Image1 = picture("Image1", texts.piPicture, {leftPicture, pictureTop, pictureSize.width, pictureSize.height});
     lblpigreco = label("lblpigreco", texts.piCaption, {piCaptionAt_.left, piCaptionAt_.top, 2400, 210});
@@ -35,6 +38,8 @@ FilterCellWindow::FilterCellWindow(const QString& title, const Texts& texts)
     lblinduttanza = resultLabel("lblinduttanza", {3700, 2300, 4300, 345});
     lblcapacità = resultLabel("lblcapacità", {3700, 2900, 4300, 345});
     lblnota = label("lblnota", texts.note, {240, 3420, 7760, 780});
+    cmdrisposta = button("cmdrisposta", "RISPOSTA", {240, 4980, 1800, 420});
+    cmdrisposta->setToolTip("la curva di risposta del filtro con i valori calcolati");
 
     for (Label* l : {lblpigreco, lblT, lblistruzione})
         setFontStyle(l, 9, true);
@@ -46,13 +51,16 @@ FilterCellWindow::FilterCellWindow(const QString& title, const Texts& texts)
     Image2->onClick([this] { choose(false); });
     cmdcalcola->onClick([this] { calcola(); });
     cmdbobine->onClick([this] { openCoilCalculator({180, 180}, {4100, 2800}); });
+    cmdrisposta->onClick([this] { risposta(); });
 }
 
 void FilterCellWindow::load()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{lblfrequenza, lblimpedenza, txtfrequenza, txtimpedenza,
-                                                       lblinduttanza, lblcapacità, cmdcalcola, cmdbobine, lblnota})
+                                                       lblinduttanza, lblcapacità, cmdcalcola, cmdbobine, lblnota,
+                                                       cmdrisposta})
         w->hide();
+    cmdrisposta->setEnabled(false);
     lblistruzione->show();
 }
 
@@ -78,7 +86,7 @@ void FilterCellWindow::choose(bool pi)
     moveTwips(txtfrequenza, 6800, 850);
     moveTwips(txtimpedenza, 6800, 1550);
     for (QWidget* w : std::initializer_list<QWidget*>{lblfrequenza, lblimpedenza, txtfrequenza, txtimpedenza,
-                                                       cmdcalcola, cmdbobine})
+                                                       cmdcalcola, cmdbobine, cmdrisposta})
         w->show();
     chosen->setToolTip(QString());
     focusTo(txtfrequenza);
@@ -98,6 +106,7 @@ std::optional<std::pair<Real, Real>> FilterCellWindow::inputs()
     moveTwips(lblcapacità, 3700, 2900);
     lblinduttanza->show();
     lblcapacità->show();
+    pending_ = {f, Z};
     return std::pair{f, Z};
 }
 
@@ -106,4 +115,32 @@ void FilterCellWindow::showResults(const QString& inductance, const QString& cap
     lblinduttanza->setText("INDUTTANZA in microHENRY di L : " + inductance);
     lblcapacità->setText("CAPACITA' in picoFARAD di C : " + capacitance);
     lblnota->show();
+    // The response is of the cell as it will be built: the values read back as they are shown.
+    shown_.reset();
+    try {
+        const Real L = readLocaleNumber(inductance);
+        const Real C = readLocaleNumber(capacitance);
+        if (L > 0 && C > 0 && pending_.first > 0 && pending_.second > 0)
+            shown_ = Shown{pending_.first, pending_.second, L, C};
+    } catch (const ArithmeticFault&) {
+        // A value too large to be written plainly: no curve for it.
+    }
+    cmdrisposta->setEnabled(shown_.has_value());
+}
+
+void FilterCellWindow::risposta()
+{
+    if (!shown_)
+        return;
+    const Shown& s = *shown_;
+    ResponseRequest r;
+    r.title = windowTitle() + " - " + (piChosen() ? lblpigreco->text() : lblT->text()) + ": L " + formatGeneral(s.L)
+              + " " + microSign + "H, C " + formatGeneral(s.C) + " pF";
+    r.traces.push_back({piChosen() ? lblpigreco->text() : lblT->text(), cell(s.L / 1e6, s.C / 1e12)});
+    r.ends = {s.Z, s.Z};
+    r.markers = {{s.f, "taglio " + formatGeneral(s.f) + " MHz"}};
+    r.from = s.f / 10;
+    r.to = s.f * 10;
+    r.note = "generatore e carico di " + formatGeneral(s.Z) + " ohm";
+    showResponse(this, r);
 }

@@ -5,6 +5,7 @@
 
 #include "common/calcwindow.h"
 #include "common/real.h"
+#include "common/twoport.h"
 
 #include <optional>
 
@@ -33,11 +34,21 @@ protected:
     std::optional<std::pair<Real, Real>> inputs();
     void showResults(const QString& inductance, const QString& capacitance);
 
+    // The cell as built from the values shown: microhenry and picofarad in, henry and farad out.
+    virtual twoport::Ladder cell(Real henry, Real farad) const = 0;
+
 private:
     virtual void calcola() = 0;
+    void risposta();
     void choose(bool pi);
 
     CalcWindow::Placement piCaptionAt_;
+    // The data of the last calculation, and of the one under way until its results are shown.
+    std::pair<Real, Real> pending_;
+    struct Shown {
+        Real f, Z, L, C; // MHz, ohm, microhenry, picofarad
+    };
+    std::optional<Shown> shown_;
 
 protected:
     Picture* Image1;
@@ -55,4 +66,5 @@ protected:
     Label* lblinduttanza;
     Label* lblcapacità;
     Label* lblnota;
+    Button* cmdrisposta;
 };

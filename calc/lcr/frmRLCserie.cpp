@@ -4,6 +4,7 @@
 
 #include "common/numbers.h"
 #include "common/registry.h"
+#include "common/texts.h"
 
 using network::Kind;
 
@@ -20,6 +21,25 @@ public:
     }
 
 private:
+    // The circuit as typed, over two decades around its resonance and the frequency of the
+    // calculation; nothing for values no curve can be drawn of.
+    static std::optional<ResponseRequest> request(Real R, Real L, Real C, Real f)
+    {
+        if (R <= 0 || L <= 0 || C <= 0 || f <= 0)
+            return std::nullopt;
+        ResponseRequest r;
+        const Real f0 = 1 / (2 * Real(3.14159265358979) * sqrt(L * C)) * 1e3; // MHz, from microhenry and picofarad
+        r.title = "RLC serie: R " + formatGeneral(R) + " ohm, L " + formatGeneral(L) + " " + microSign + "H, C "
+                  + formatGeneral(C) + " pF";
+        r.circuit = twoport::Branch{R, L / 1e6, C / 1e12, false};
+        r.markers = {{f0, "risonanza"}, {f, "f " + formatGeneral(f) + " MHz"}};
+        r.from = std::min(f0, f) / 10;
+        r.to = std::max(f0, f) * 10;
+        if (r.to / r.from > 1e12)
+            return std::nullopt;
+        return r;
+    }
+
     void calcola() override
     {
         const auto in = inputs();
@@ -32,10 +52,17 @@ private:
         const Real phi = roundPattern(atan((XL - XC) / R) * 180 / 3.14159265358979, "#,##0.##");
         lblimp->setText("L' IMPEDENZA E'  " + formatPattern(Z, "#,##0.#") + " Ohm");
         lblfi->setText("ANGOLO DI FASE   " + formatGeneral(phi) + "  GRADI");
+        try {
+            if (const auto r = request(R, L, C, f))
+                offerResponse(*r);
+        } catch (const ArithmeticFault&) {
+            // Values beyond any curve: the results stand, RISPOSTA stays disabled.
+        }
     }
 
     Label* lblimp = resultRow("lblimp", 0);
     Label* lblfi = resultRow("lblfi", 1);
+    Button* cmdrisposta = responseButton();
 };
 
 REGISTER_WINDOW("frmRLCserie", frmRLCserie)

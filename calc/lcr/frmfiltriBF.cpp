@@ -53,6 +53,12 @@ public:
     }
 
 private:
+    std::vector<ResponseRequest::Trace> cells(Real C, Real R) const override
+    {
+        using namespace twoport;
+        return {{"PASSA - ALTO", {series(0, 0, C), shunt(R, 0, 0)}}, {"PASSA - BASSO", {series(R, 0, 0), shunt(0, 0, C)}}};
+    }
+
     Label* Label3 = label("Label3", "PASSA - ALTO", {240, 1140, sketchWidth, 285});
     Drawing* Picture1 = drawing("Picture1", {240, 1440, sketchWidth, sketchHeight}, [](QPainter& p) { paintCell(p, true); });
     Label* Label5 = label("Label5", "Input", {240, 875, 700, 255}, Picture1);
@@ -63,6 +69,7 @@ private:
     Label* Label6 = label("Label6", "Input", {240, 875, 700, 255}, Picture2);
     Label* lblR2 = resistorLabel("lblR2", {400, 60, 1600, 255}, Picture2);
     Label* lblC2 = capacitorLabel("lblC2", {2560, 875, 1250, 255}, Picture2);
+    Button* cmdrisposta = responseButton({6420, 180, 1560, 420});
 };
 
 REGISTER_WINDOW("frmfiltriBF", frmfiltriBF)

@@ -77,6 +77,15 @@ public:
     }
 
 private:
+    // The resistor T (R, the pair of C across, R) beside the capacitor T (C, the pair of R across, C).
+    std::vector<ResponseRequest::Trace> cells(Real C, Real R) const override
+    {
+        using namespace twoport;
+        return {{"doppio T", {series(R, 0, 0), shunt(0, 0, 2 * C), series(R, 0, 0)},
+                 {series(0, 0, C), shunt(R / 2, 0, 0), series(0, 0, C)}}};
+    }
+    bool notch() const override { return true; }
+
     Drawing* Picture1 = drawing("Picture1", {240, 1140, sketchWidth, sketchHeight}, paintTwinT);
     Label* Label3 = label("Label3", "INPUT", {60, 830, 720, 255}, Picture1);
     Label* Label4 = label("Label4", "OUTPUT", {5230, 830, 770, 255}, Picture1);
@@ -86,6 +95,7 @@ private:
     Label* lblc2 = capacitorLabel("lblc2", {1100, 1360, 1600, 255}, Picture1);
     Label* lblc3 = capacitorLabel("lblc3", {3300, 1360, 1600, 255}, Picture1);
     Label* lblr1 = resistorLabel("lblr1", {2480, 2175, 1040, 255}, Picture1);
+    Button* cmdrisposta = responseButton({6720, 180, 1560, 420});
 };
 
 REGISTER_WINDOW("frmfiltronotch", frmfiltronotch)

@@ -18,6 +18,15 @@ public:
     }
 
 private:
+    // Pi: L across, C in line, L across. T: C in line, L across, C in line.
+    twoport::Ladder cell(Real L, Real C) const override
+    {
+        using namespace twoport;
+        if (piChosen())
+            return {shunt(0, L, 0), series(0, 0, C), shunt(0, L, 0)};
+        return {series(0, 0, C), shunt(0, L, 0), series(0, 0, C)};
+    }
+
     void calcola() override
     {
         const auto in = inputs();

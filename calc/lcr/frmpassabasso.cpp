@@ -18,6 +18,15 @@ public:
     }
 
 private:
+    // Pi: C across, L in line, C across. T: L in line, C across, L in line.
+    twoport::Ladder cell(Real L, Real C) const override
+    {
+        using namespace twoport;
+        if (piChosen())
+            return {shunt(0, 0, C), series(0, L, 0), shunt(0, 0, C)};
+        return {series(0, L, 0), shunt(0, 0, C), series(0, L, 0)};
+    }
+
     void calcola() override
     {
         const auto in = inputs();

@@ -3,6 +3,8 @@
 // T and the pi sketch of a constant-k band-stop filter with a value label at each element, and the
 // buttons. Each window reads its own units and writes the values its own way.
 
+#include "frmrisposta.h"
+
 #include "common/calcwindow.h"
 #include "common/real.h"
 
@@ -29,6 +31,17 @@ protected:
     // The frequencies are divided by `scale` first (1000 for kHz typed, MHz used).
     std::optional<Inputs> inputs(Real scale);
 
+    // The elements as shown, in henry and farad: the T with its two series tanks (each the half
+    // inductor beside the double capacitor) and the series LC across the middle; the pi with one
+    // series tank and the two series LC arms across its ends.
+    struct Shown {
+        Real tTankL, tTankC, tShuntL, tShuntC;
+        Real piTankL, piTankC, piShuntL, piShuntC;
+    };
+    // Enables RISPOSTA for the values just shown (edges in the unit typed, `hertz` of them to the
+    // hertz), or leaves it disabled when a value shows as nothing.
+    void offerResponse(Real R, Real f1, Real f2, const QString& unit, Real hertz, const Shown& shown);
+
     Label* Label1;
     TextBox* txtr;
     Label* Label2;
@@ -38,6 +51,7 @@ protected:
     Button* cmdcalcola;
     Button* cmdchiamabobine;
     Button* cmdchiudi;
+    Button* cmdrisposta;
     Label* Label6;
     Drawing* Picture1;
     Label* Label7;
@@ -56,4 +70,5 @@ protected:
 private:
     virtual void calcola() = 0;
     Label* onSketch(const QString& name, Twips at, QWidget* sketch);
+    std::optional<ResponseRequest> request_;
 };

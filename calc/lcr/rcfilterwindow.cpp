@@ -38,8 +38,23 @@ Label* RcFilterWindow::resistorLabel(const QString& name, Twips at, QWidget* ske
     return resistors_.back();
 }
 
+Button* RcFilterWindow::responseButton(Twips at)
+{
+    response_ = button("cmdrisposta", "RISPOSTA", at);
+    response_->setToolTip("la curva di risposta delle celle con i valori calcolati");
+    response_->setEnabled(false);
+    response_->onClick([this] {
+        if (request_)
+            showResponse(this, *request_);
+    });
+    return response_;
+}
+
 void RcFilterWindow::clearValues()
 {
+    request_.reset();
+    if (response_)
+        response_->setEnabled(false);
     for (Label* l : capacitors_)
         l->setText(QString());
     for (Label* l : resistors_)
@@ -57,4 +72,24 @@ void RcFilterWindow::calcola()
         l->setText(formatGeneral(d.nanofarad) + " nF");
     for (Label* l : resistors_)
         l->setText(R + " Kohm");
+    if (!response_)
+        return;
+    // The cells as built: fed from a source of no resistance into a high impedance.
+    const Real C = readLocaleNumber(formatGeneral(d.nanofarad)) * 1e-9;
+    const Real Rv = roundPattern(d.kilohm, "#,##0.#") * 1e3;
+    if (C <= 0 || Rv <= 0)
+        return;
+    ResponseRequest r;
+    r.title = windowTitle() + ": C " + formatGeneral(d.nanofarad) + " nF, R " + R + " Kohm";
+    r.unit = "Hz";
+    r.unitHertz = 1;
+    r.traces = cells(C, Rv);
+    r.ends = {0, 0};
+    r.markers = {{d.frequency, (notch() ? "centro " : "taglio ") + formatGeneral(d.frequency) + " Hz"}};
+    r.notch = notch();
+    r.from = d.frequency / 10;
+    r.to = d.frequency * 10;
+    r.note = "generatore di 0 ohm, carico ad alta impedenza";
+    request_ = r;
+    response_->setEnabled(true);
 }

@@ -25,6 +25,7 @@ ThreeElementWindow::ThreeElementWindow(const QString& title, const std::array<Fi
         next += 480;
     }
     cmdchiudi = closeButton("cmdchiudi", "C H I U D I", {4800, next, 2640, 420});
+    nextButtonTop_ = next + 480;
     const int sketchHeight = network::heightFor(int(circuit_.size()));
     Picture1 = drawing("Picture1", {sketchLeft, 2340, sketchWidth, sketchHeight},
                        [this](QPainter& p) { network::paint(p, sketchWidth, circuit_); });
@@ -68,4 +69,26 @@ void ThreeElementWindow::clearResults()
 {
     for (Label* l : results_)
         l->setText(QString());
+    request_.reset();
+    if (response_)
+        response_->setEnabled(false);
+}
+
+Button* ThreeElementWindow::responseButton()
+{
+    response_ = button("cmdrisposta", "RISPOSTA", {4800, nextButtonTop_, 2640, 420});
+    response_->setToolTip("la curva dell'impedenza e della fase del circuito");
+    response_->setEnabled(false);
+    response_->onClick([this] {
+        if (request_)
+            showResponse(this, *request_);
+    });
+    return response_;
+}
+
+void ThreeElementWindow::offerResponse(const ResponseRequest& request)
+{
+    request_ = request;
+    if (response_)
+        response_->setEnabled(true);
 }

@@ -4,6 +4,8 @@
 
 #include "network.h"
 
+#include "frmrisposta.h"
+
 #include "common/calcwindow.h"
 #include "common/real.h"
 
@@ -29,6 +31,11 @@ protected:
     // A label of the window standing on the sketch, over the given part.
     Label* partLabel(const QString& name, const QString& caption, int branch, int part);
 
+    // The RISPOSTA button under the others, for a window that can draw its circuit's response:
+    // disabled until offerResponse, and again whenever the results are emptied.
+    Button* responseButton();
+    void offerResponse(const ResponseRequest& request);
+
     std::array<Label*, 4> captions{};
     std::array<TextBox*, 4> fields{};
     Button* cmdcalcola = nullptr;
@@ -43,4 +50,7 @@ private:
     std::vector<network::Branch> circuit_;
     std::vector<Label*> results_;
     int resultsTop_ = 0;
+    int nextButtonTop_ = 0;
+    Button* response_ = nullptr;
+    std::optional<ResponseRequest> request_;
 };

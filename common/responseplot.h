@@ -1,0 +1,85 @@
+#pragma once
+// A frequency-response graph: a logarithmic frequency axis, a linear axis of decibels (or of any
+// quantity, on a linear or a logarithmic axis), a grid with ticks written in the regional number format, the curves, the
+// design frequencies marked, a dashed reference level (the -3 dB line) and notes written on the
+// plot. Under the mouse it reads the frequency and the value of the first curve there.
+
+#include "real.h"
+#include "twoport.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <vector>
+
+class ResponsePlot : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ResponsePlot(QWidget* parent = nullptr);
+
+    struct Curve {
+        QString name;
+        std::vector<twoport::Point> points; // frequencies rising
+    };
+    struct Axes {
+        QString xTitle;   // "Frequenza (MHz)"
+        QString yTitle;   // "Attenuazione (dB)"
+        QString xUnit;    // for the readout: "MHz"
+        QString yUnit;    // "dB"
+        Real xFrom = 1;   // both above zero: the axis is logarithmic
+        Real xTo = 10;
+        Real yFrom = -60; // bottom
+        Real yTo = 0;     // top
+        Real yStep = 10;  // on a linear axis
+        bool yLog = false; // decades from yFrom to yTo instead
+    };
+    struct Marker {
+        Real x;
+        QString text;
+    };
+
+    void setAxes(const Axes& axes);
+    void setCurves(const std::vector<Curve>& curves);
+    void setMarkers(const std::vector<Marker>& markers);
+    // A dashed horizontal line with its caption; none when the text is empty.
+    void setLevel(Real y, const QString& text);
+    // Lines written in the upper corner of the plot area.
+    void setNotes(const QStringList& lines);
+    void clear();
+
+    const Axes& axes() const { return axes_; }
+    const std::vector<Curve>& curves() const { return curves_; }
+    // The readout for a frequency: "10,25 MHz   -3,12 dB", the value read on the first curve.
+    QString readout(Real x) const;
+    // What the readout shows now (empty with the mouse away from the plot area).
+    QString currentReadout() const { return readout_; }
+
+    // The whole graph into any paint device (the window, an image, an SVG file).
+    void render(QPainter& p, const QSize& size) const;
+
+    // A value with four significant figures, in the regional format.
+    static QString fourFigures(Real v);
+    // With two decimals, a negative value too small to show written as 0.
+    static QString hundredths(Real v);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+
+private:
+    QRectF plotArea(const QSize& size, const QFontMetricsF& fm) const;
+    double xPixel(Real x, const QRectF& area) const;
+    double yPixel(Real y, const QRectF& area) const;
+
+    Axes axes_;
+    std::vector<Curve> curves_;
+    std::vector<Marker> markers_;
+    bool hasLevel_ = false;
+    Real level_ = 0;
+    QString levelText_;
+    QStringList notes_;
+    QString readout_;
+    int cursorX_ = -1;
+};

@@ -1,0 +1,86 @@
+// The response graph's numbers: values with four figures, losses in hundredths, and the cursor
+// readout read on the curve between its samples.
+
+#include "common/numbers.h"
+#include "common/responseplot.h"
+
+#include <QTest>
+
+class TestResponsePlot : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { RegionalSettings::use(RegionalSettings::italian()); }
+
+    void fourFigures_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a cut-off near 10 MHz") << 10.0097 << "10,01";
+        QTest::newRow("below ten") << 6.99787 << "6,998";
+        QTest::newRow("a tenth") << 0.1 << "0,1000";
+        QTest::newRow("hundreds") << 159.15 << "159,2";
+        QTest::newRow("a thousand exactly") << 1000.0 << "1.000";
+        QTest::newRow("a hair below a thousand, rounded up") << 999.99999 << "1.000";
+        QTest::newRow("a hair below ten, rounded up") << 9.99996 << "10,00";
+        QTest::newRow("large values keep their whole figures") << 123456.0 << "123.456";
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("negative") << -3.0103 << "-3,010";
+    }
+    void fourFigures()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(ResponsePlot::fourFigures(value), text);
+    }
+
+    void hundredths_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the half-power level") << -3.0103 << "-3,01";
+        QTest::newRow("a loss too small to show") << -0.000004 << "0,00";
+        QTest::newRow("just enough to show") << -0.005 << "-0,01";
+        QTest::newRow("deep") << -59.974 << "-59,97";
+    }
+    void hundredths()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(ResponsePlot::hundredths(value), text);
+    }
+
+    // Straight between samples on the logarithmic axis: halfway between 1 and 100 is 10.
+    void readout_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("on a sample") << 1.0 << "1,000 MHz   0,00 dB";
+        QTest::newRow("halfway on the log axis") << 10.0 << "10,00 MHz   -20,00 dB";
+        QTest::newRow("a quarter of the way") << 3.16228 << "3,162 MHz   -10,00 dB";
+        QTest::newRow("the last sample") << 100.0 << "100,0 MHz   -40,00 dB";
+    }
+    void readout()
+    {
+        QFETCH(double, x);
+        QFETCH(QString, text);
+        ResponsePlot plot;
+        ResponsePlot::Axes axes;
+        axes.xUnit = "MHz";
+        axes.yUnit = "dB";
+        axes.xFrom = 1;
+        axes.xTo = 100;
+        plot.setAxes(axes);
+        plot.setCurves({{"curva", {{1, 0}, {100, -40}}}});
+        QCOMPARE(plot.readout(x), text);
+    }
+
+    void noCurveNoReadout()
+    {
+        ResponsePlot plot;
+        QCOMPARE(plot.readout(5), QString());
+    }
+};
+
+QTEST_MAIN(TestResponsePlot)
+#include "tst_responseplot.moc"
