@@ -3,13 +3,18 @@
 
 #include "frmrisposta.h"
 
+#include "common/messages.h"
 #include "common/numbers.h"
+#include "common/savefile.h"
 #include "common/registry.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QSvgGenerator>
 
 namespace {
+const QString imageNotSaved = QStringLiteral("IMPOSSIBILE SALVARE L'IMMAGINE");
 constexpr int samples = 401; // 200 to the decade over two decades, both ends included
 } // namespace
 
@@ -26,6 +31,8 @@ public:
         setFontStyle(lbltitolo, 9, true);
         cmdcopia->onClick([this] { copyValues(); });
         cmdcopia->setEnabled(false);
+        cmdsalva->onClick([this] { saveImage(); });
+        cmdsalva->setEnabled(false);
     }
 
     void showCurve(const ResponseRequest& r)
@@ -104,6 +111,7 @@ public:
         plot->setNotes(notes);
         lbltaglio->setText(found.join("; "));
         cmdcopia->setEnabled(true);
+        cmdsalva->setEnabled(true);
     }
 
 private:
@@ -172,6 +180,7 @@ private:
         phase->show();
         lbltaglio->setText(text);
         cmdcopia->setEnabled(true);
+        cmdsalva->setEnabled(true);
     }
 
     static ResponsePlot::Axes emptyAxes()
@@ -209,6 +218,44 @@ private:
         QGuiApplication::clipboard()->setText(table);
     }
 
+    // The graphs as they stand, as a PNG picture or an SVG drawing, by the name's ending.
+    void saveImage()
+    {
+        QString file = chooseSaveFile(this, "risposta.png", "Immagine PNG (*.png);;Disegno SVG (*.svg)");
+        if (file.isEmpty())
+            return;
+        const bool svg = file.endsWith(".svg", Qt::CaseInsensitive);
+        if (!svg && !file.endsWith(".png", Qt::CaseInsensitive))
+            file += ".png";
+        QRect area = plot->geometry();
+        if (phase->isVisible())
+            area |= phase->geometry();
+        bool saved = false;
+        if (svg) {
+            QSvgGenerator generator;
+            generator.setFileName(file);
+            generator.setSize(area.size());
+            generator.setViewBox(QRect(QPoint(0, 0), area.size()));
+            generator.setTitle(lbltitolo->text());
+            QPainter p;
+            if (p.begin(&generator)) {
+                for (ResponsePlot* graph : {plot, phase}) {
+                    if (!graph->isVisible())
+                        continue;
+                    p.save();
+                    p.translate(graph->pos() - area.topLeft());
+                    graph->render(p, graph->size());
+                    p.restore();
+                }
+                saved = p.end();
+            }
+        } else {
+            saved = client()->grab(area).save(file, "PNG");
+        }
+        if (!saved)
+            showMessage(imageNotSaved, errorTitle, MessageIcon::Warning);
+    }
+
     ResponseRequest request_;
     std::vector<std::vector<twoport::Point>> table_; // the samples of each curve, for the clipboard
     Label* lbltitolo = label("lbltitolo", QString(), {120, 120, 9600, 285});
@@ -216,6 +263,7 @@ private:
     ResponsePlot* phase = new ResponsePlot(client());
     Label* lbltaglio = resultLabel("lbltaglio", {120, 6000, 9600, 570});
     Button* cmdcopia = button("cmdcopia", "Copia valori", {120, 6720, 2400, 420});
+    Button* cmdsalva = button("cmdsalva", "Salva immagine", {2640, 6720, 2400, 420});
     Button* cmdesci = closeButton("cmdesci", "E S C I", {8160, 6720, 1560, 420});
 };
 

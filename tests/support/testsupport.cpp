@@ -2,6 +2,7 @@
 
 #include "app/startup.h"
 #include "common/controls.h"
+#include "common/savefile.h"
 #include "common/windowmanager.h"
 
 #include <QApplication>
@@ -70,6 +71,8 @@ void prepareTestApplication(QApplication& app)
     prepareApplication(app);
     Timer::useRealTime(false);
     QApplication::setQuitOnLastWindowClosed(false);
+    // A save dialog would wait for a user: in the tests the user cancels, unless a test says otherwise.
+    setSaveFileChooser([](QWidget*, const QString&, const QString&) { return QString(); });
 }
 
 void settle()
