@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -206,7 +207,7 @@ int windowsMode(int argc, char** argv, int passes)
     const QStringList forms = WindowRegistry::forms();
     std::vector<std::vector<double>> times(size_t(forms.size()));
     std::vector<double> passSeconds;
-    double afterFirst = 0, afterLast = 0;
+    double afterFirst = 0, afterLast = 0, trimmedFirst = 0, trimmedLast = 0;
     const double beforeAny = residentMiB();
     int failures = 0;
     for (int pass = 1; pass <= passes; ++pass) {
@@ -225,10 +226,13 @@ int windowsMode(int argc, char** argv, int passes)
         }
         settle();
         passSeconds.push_back(double(whole.nsecsElapsed()) * 1e-9);
-        if (pass == 1)
-            afterFirst = residentMiB();
-        if (pass == passes)
-            afterLast = residentMiB();
+        // Measured as it is, then once the allocator has handed its free pages back: what
+        // remains after the trim is memory still in use.
+        if (pass == 1 || pass == passes) {
+            (pass == 1 ? afterFirst : afterLast) = residentMiB();
+            malloc_trim(0);
+            (pass == 1 ? trimmedFirst : trimmedLast) = residentMiB();
+        }
     }
 
     std::vector<std::pair<double, QString>> medians;
@@ -257,6 +261,9 @@ int windowsMode(int argc, char** argv, int passes)
     std::printf("\nResident memory of this process (main window open): before any window %.1f MiB, "
                 "after pass 1 %.1f MiB, after pass %d %.1f MiB, growth %+.2f MiB\n",
                 beforeAny, afterFirst, passes, afterLast, afterLast - afterFirst);
+    std::printf("  the same once the allocator has returned its free pages: after pass 1 %.1f MiB, "
+                "after pass %d %.1f MiB, growth %+.2f MiB\n",
+                trimmedFirst, passes, trimmedLast, trimmedLast - trimmedFirst);
     std::fflush(stdout);
     return failures ? 1 : 0;
 }
