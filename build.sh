@@ -3,13 +3,15 @@
 #   ./build.sh run    installs what is missing, builds the program and opens it
 #   ./build.sh test   installs what is missing, builds with AddressSanitizer and
 #                     UndefinedBehaviorSanitizer and runs every test headless
+#   ./build.sh bench  installs what is missing, makes a Release build and runs the benchmark
+#                     (start-up against a bare Qt program, every window opened, memory)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 mode=${1:-}
 case "$mode" in
-  run|test) ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  run|test|bench) ;;
+  *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
 esac
 
 # What the build needs, as Debian packages, with what `cpack -G DEB` uses to compute the package's
@@ -36,6 +38,10 @@ if [ "$mode" = run ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELSARINO_TESTS=OFF
   cmake --build build -j "$jobs"
   exec ./build/velsarino
+elif [ "$mode" = bench ]; then
+  cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELSARINO_TESTS=OFF
+  cmake --build build-bench -j "$jobs"
+  exec ./build-bench/bench/velsarino-bench
 else
   cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELSARINO_SANITIZE=ON
   cmake --build build-test -j "$jobs"

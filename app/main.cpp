@@ -1,3 +1,4 @@
+#include "firstpaint.h"
 #include "startup.h"
 
 #include "common/calcwindow.h"
@@ -15,6 +16,8 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/velsarino.svg")));
     prepareApplication(app);
     CalcWindow* main = createMainWindow();
+    if (quitAfterFirstPaintRequested(argc, argv))
+        quitAfterFirstPaint(main);
     WindowManager::instance().show(main, ShowAs::Modeless, nullptr);
     return app.exec();
 }
