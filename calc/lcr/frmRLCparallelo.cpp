@@ -4,7 +4,6 @@
 
 #include "common/numbers.h"
 #include "common/registry.h"
-#include "common/texts.h"
 
 using network::Kind;
 
@@ -21,25 +20,6 @@ public:
     }
 
 private:
-    // The circuit as typed, over two decades around its resonance and the frequency of the
-    // calculation; nothing for values no curve can be drawn of.
-    static std::optional<ResponseRequest> request(Real R, Real L, Real C, Real f)
-    {
-        if (R <= 0 || L <= 0 || C <= 0 || f <= 0)
-            return std::nullopt;
-        ResponseRequest r;
-        const Real f0 = 1 / (2 * Real(3.14159265358979) * sqrt(L * C)) * 1e3; // MHz, from microhenry and picofarad
-        r.title = "RLC parallelo: R " + formatGeneral(R) + " ohm, L " + formatGeneral(L) + " " + microSign + "H, C "
-                  + formatGeneral(C) + " pF";
-        r.circuit = twoport::Branch{R, L / 1e6, C / 1e12, true};
-        r.markers = {{f0, "risonanza"}, {f, "f " + formatGeneral(f) + " MHz"}};
-        r.from = std::min(f0, f) / 10;
-        r.to = std::max(f0, f) * 10;
-        if (r.to / r.from > 1e12)
-            return std::nullopt;
-        return r;
-    }
-
     void calcola() override
     {
         const auto in = inputs();
@@ -57,7 +37,7 @@ private:
         lblimp->setText("L' IMPEDENZA E'  " + formatPattern(Z, "#,##0.#") + " Ohm");
         lblfi->setText("L' ANGOLO DI FASE E'   " + formatGeneral(phi) + "  GRADI");
         try {
-            if (const auto r = request(R, L, C, f))
+            if (const auto r = rlcResponse(R, L, C, f, true))
                 offerResponse(*r);
         } catch (const ArithmeticFault&) {
             // Values beyond any curve: the results stand, RISPOSTA stays disabled.

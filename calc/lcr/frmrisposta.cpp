@@ -6,6 +6,7 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/savefile.h"
+#include "common/texts.h"
 #include "common/registry.h"
 
 #include <QClipboard>
@@ -266,6 +267,23 @@ private:
     Button* cmdsalva = button("cmdsalva", "Salva immagine", {2640, 6720, 2400, 420});
     Button* cmdesci = closeButton("cmdesci", "E S C I", {8160, 6720, 1560, 420});
 };
+
+std::optional<ResponseRequest> rlcResponse(Real R, Real L, Real C, Real f, bool parallel)
+{
+    if (R <= 0 || L <= 0 || C <= 0 || f <= 0)
+        return std::nullopt;
+    ResponseRequest r;
+    const Real f0 = 1 / (2 * Real(3.14159265358979) * sqrt(L * C)) * 1e3; // MHz, from microhenry and picofarad
+    r.title = QString(parallel ? "RLC parallelo" : "RLC serie") + ": R " + formatGeneral(R) + " ohm, L " +
+              formatGeneral(L) + " " + microSign + "H, C " + formatGeneral(C) + " pF";
+    r.circuit = twoport::Branch{R, L / 1e6, C / 1e12, parallel};
+    r.markers = {{f0, "risonanza"}, {f, "f " + formatGeneral(f) + " MHz"}};
+    r.from = std::min(f0, f) / 10;
+    r.to = std::max(f0, f) * 10;
+    if (r.to / r.from > 1e12)
+        return std::nullopt;
+    return r;
+}
 
 void showResponse(CalcWindow* caller, const ResponseRequest& request)
 {

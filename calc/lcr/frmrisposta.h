@@ -30,5 +30,10 @@ struct ResponseRequest {
     QString note;            // how the filter is terminated, written on the plot
 };
 
+// An R, L and C in series or in parallel as typed (ohm, microhenry, picofarad, megahertz), over two
+// decades around its resonance and the frequency of the calculation; nothing for values no curve
+// can be drawn of.
+std::optional<ResponseRequest> rlcResponse(Real R, Real L, Real C, Real f, bool parallel);
+
 // Opens (or finds) the response window from the calculator and shows the request there.
 void showResponse(CalcWindow* caller, const ResponseRequest& request);
