@@ -2,10 +2,10 @@
 #include "startup.h"
 
 #include "common/calcwindow.h"
+#include "common/pictureicon.h"
 #include "common/windowmanager.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[])
 {
@@ -13,7 +13,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("velsarino"));
     // Lets the desktop match the windows to the menu entry and its icon (on Wayland by this name).
     QApplication::setDesktopFileName(QStringLiteral("org.example.velsarino"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/velsarino.svg")));
+    QApplication::setWindowIcon(pictureIcon(QStringLiteral(":/assets/velsarino.svg")));
     prepareApplication(app);
     CalcWindow* main = createMainWindow();
     if (quitAfterFirstPaintRequested(argc, argv))

@@ -2,6 +2,7 @@
 
 #include "copytext.h"
 #include "handlers.h"
+#include "pictures.h"
 #include "printing.h"
 #include "registry.h"
 #include "windowmanager.h"
@@ -12,7 +13,6 @@
 #include <QMenu>
 #include <QShortcut>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace {
 // The toolkit the sizes were drawn for counted the title bar and the border in a window's size
@@ -26,28 +26,22 @@ public:
     explicit ClientArea(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("client")); }
     void setBackground(const QString& resource)
     {
-        background_ = resource;
+        background_.setResource(resource);
         update();
     }
 
 protected:
+    // Drawn once and kept: the main window's blinking title repaints what lies under it every second.
     void paintEvent(QPaintEvent*) override
     {
         if (background_.isEmpty())
             return;
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        if (background_.endsWith(QLatin1String(".svg"))) {
-            QSvgRenderer svg(background_);
-            svg.render(&p, rect());
-        } else {
-            p.drawPixmap(rect(), QPixmap(background_));
-        }
+        background_.draw(p, rect());
     }
 
 private:
-    QString background_;
+    CachedPicture background_;
 };
 } // namespace
 

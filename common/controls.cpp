@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "handlers.h"
+#include "pictures.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -8,7 +9,6 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QSvgRenderer>
 #include <QToolTip>
 
 #include <cmath>
@@ -425,17 +425,8 @@ void Picture::click()
 
 void Picture::paintEvent(QPaintEvent*)
 {
-    if (resource_.isEmpty())
-        return;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (resource_.endsWith(QLatin1String(".svg"))) {
-        QSvgRenderer svg(resource_);
-        svg.render(&p, rect());
-    } else {
-        p.drawPixmap(rect(), QPixmap(resource_));
-    }
+    drawPicture(p, rect(), resource_);
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent* e)

@@ -6,11 +6,11 @@
 
 #include "common/calcwindow.h"
 #include "common/numbers.h"
+#include "common/pictureicon.h"
 #include "common/printing.h"
 #include "common/registry.h"
 #include "common/schematic.h"
 
-#include <QIcon>
 #include <QPainter>
 
 #include <array>
@@ -54,7 +54,7 @@ public:
         lbll2->setToolTip("cilindro superiore");
         for (Label* l : {lblspireL1, lblspireL2})
             l->setToolTip("a parità d'induttanza le bobine possono essere diversamente realizzate");
-        cmdesci->setIcon(QIcon(":/assets/exit.svg"));
+        cmdesci->setIcon(pictureIcon(":/assets/exit.svg"));
         cmdesci->setIconSize(QSize(28, 28));
         for (Label* l : {Label7, Label8, Label10})
             setFontStyle(l, 8, true);

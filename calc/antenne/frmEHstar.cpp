@@ -7,12 +7,12 @@
 
 #include "common/calcwindow.h"
 #include "common/numbers.h"
+#include "common/pictureicon.h"
 #include "common/printing.h"
 #include "common/registry.h"
 #include "common/schematic.h"
 #include "common/texts.h"
 
-#include <QIcon>
 #include <QPainter>
 
 #include <array>
@@ -49,7 +49,7 @@ public:
         txtsezfilo->setToolTip(" 2 - 3  mm");
         txtspaziatura->setToolTip("MISURATO DA CRESTA A CRESTA");
         txtdiametrobobina->setToolTip("può differire dal diametro dei cilindri");
-        cmdesci->setIcon(QIcon(":/assets/exit.svg"));
+        cmdesci->setIcon(pictureIcon(":/assets/exit.svg"));
         cmdesci->setIconSize(QSize(28, 28));
         for (Label* l : {lblfantasma, Label10, Label11, Label5})
             setFontStyle(l, 8, true);

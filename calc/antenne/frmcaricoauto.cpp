@@ -5,10 +5,10 @@
 
 #include "common/calcwindow.h"
 #include "common/numbers.h"
+#include "common/pictureicon.h"
 #include "common/registry.h"
 #include "common/schematic.h"
 
-#include <QIcon>
 #include <QPainter>
 
 namespace {
@@ -41,7 +41,7 @@ public:
         Label4->setToolTip("diametro del supporto bobina");
         Label5->setToolTip("lunghezza della bobina di adattamento impedenza");
         Label6->setToolTip("lunghezza della bobina di carico induttivo");
-        cmdesci->setIcon(QIcon(":/assets/exit.svg"));
+        cmdesci->setIcon(pictureIcon(":/assets/exit.svg"));
         cmdesci->setIconSize(QSize(30, 30));
         cmdesci->setToolTip("torna alla maschera principale");
         setFontStyle(lblnotaspire, 8, true);

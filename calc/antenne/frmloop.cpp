@@ -6,12 +6,12 @@
 
 #include "common/calcwindow.h"
 #include "common/numbers.h"
+#include "common/pictureicon.h"
 #include "common/printing.h"
 #include "common/registry.h"
 #include "common/windowmanager.h"
 
 #include <QDate>
-#include <QIcon>
 #include <QLocale>
 
 #include <array>
@@ -48,7 +48,7 @@ public:
         lblcaptionCC->setToolTip("clicca su info condensatore");
         cdmcondensatore->setToolTip("accoppiamento capacitivo");
         cmdstampa->setToolTip("stampa dei dati ottenuti");
-        cmdExit->setIcon(QIcon(":/assets/exit.svg"));
+        cmdExit->setIcon(pictureIcon(":/assets/exit.svg"));
         cmdExit->setIconSize(QSize(28, 28));
         cmdExit->setToolTip("esci");
         setFontStyle(lbldata, 9, true);

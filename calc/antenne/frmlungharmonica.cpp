@@ -2,9 +2,8 @@
 
 #include "common/calcwindow.h"
 #include "common/numbers.h"
+#include "common/pictureicon.h"
 #include "common/registry.h"
-
-#include <QIcon>
 
 class frmlungharmonica : public CalcWindow {
 public:
@@ -12,7 +11,7 @@ public:
     {
         cmdcalcola->setToolTip("abilita il calcolo");
         cmdesci->setToolTip("chiude l'applicazione");
-        cmdesci->setIcon(QIcon(":/assets/exit.svg"));
+        cmdesci->setIcon(pictureIcon(":/assets/exit.svg"));
         cmdesci->setIconSize(QSize(30, 30));
         setFontStyle(lbllunghezza, 9, true);
         setFontStyle(Label3, 8.5, true);

@@ -2,9 +2,8 @@
 
 #include "common/calcwindow.h"
 #include "common/numbers.h"
+#include "common/pictureicon.h"
 #include "common/registry.h"
-
-#include <QIcon>
 
 class frmcondensatori : public CalcWindow {
 public:
@@ -13,7 +12,7 @@ public:
         setSizeTwips(7920, 3360);
         cmdcalcola->setToolTip("abilita il calcolo");
         cmdesci->setToolTip("chiude l'applicazione");
-        cmdesci->setIcon(QIcon(":/assets/exit.svg"));
+        cmdesci->setIcon(pictureIcon(":/assets/exit.svg"));
         cmdesci->setIconSize(QSize(30, 30));
         setFontStyle(lblserie, 9, true);
         setFontStyle(lblparallelo, 9, true);

@@ -1,10 +1,9 @@
 #include "filtercell.h"
 
 #include "common/numbers.h"
+#include "common/pictureicon.h"
 #include "common/texts.h"
 #include "frmrisposta.h"
-
-#include <QIcon>
 
 namespace {
 constexpr Twips pictureSize = {0, 0, 3360, 1800};
@@ -32,7 +31,7 @@ FilterCellWindow::FilterCellWindow(const QString& title, const Texts& texts)
     cmdbobine = button("cmdbobine", "DATI COSTRUZIONE BOBINE", {2160, 4440, 3240, 420});
     cmdesci = closeButton("cmdesci", texts.close, {6600, 4440, 1400, 420});
     if (texts.close.isEmpty()) {
-        cmdesci->setIcon(QIcon(":/assets/exit.svg"));
+        cmdesci->setIcon(pictureIcon(":/assets/exit.svg"));
         cmdesci->setIconSize(QSize(28, 28));
     }
     lblinduttanza = resultLabel("lblinduttanza", {3700, 2300, 4300, 345});

@@ -4,6 +4,7 @@
 
 #include "common/calcwindow.h"
 #include "common/numbers.h"
+#include "common/pictureicon.h"
 #include "common/registry.h"
 
 namespace {
@@ -17,7 +18,7 @@ public:
     {
         for (Label* l : {Label4, Label5})
             setFontStyle(l, 9, true);
-        cmdchiudi->setIcon(QIcon(":/assets/exit.svg"));
+        cmdchiudi->setIcon(pictureIcon(":/assets/exit.svg"));
         cmdchiudi->setIconSize(QSize(28, 28));
         for (TextBox* t : {txtl1, txtl2, txtf})
             t->onChange([this] { clearResults(); });

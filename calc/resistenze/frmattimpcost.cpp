@@ -5,9 +5,9 @@
 
 #include "common/calcwindow.h"
 #include "common/numbers.h"
+#include "common/pictureicon.h"
 #include "common/registry.h"
 
-#include <QIcon>
 #include <QPainter>
 
 #include <array>
@@ -42,7 +42,7 @@ public:
         txtimpedenza->setToolTip("inserire il valore richiesto");
         for (TextBox* field : txtdb)
             field->setToolTip("inserire l'attenuazione richiesta");
-        cmdesci->setIcon(QIcon(":/assets/exit.svg"));
+        cmdesci->setIcon(pictureIcon(":/assets/exit.svg"));
         cmdesci->setIconSize(QSize(30, 30));
         for (Label* heading : {Label6, Label7}) {
             heading->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);

@@ -2,9 +2,8 @@
 
 #include "common/calcwindow.h"
 #include "common/numbers.h"
+#include "common/pictureicon.h"
 #include "common/registry.h"
-
-#include <QIcon>
 
 #include <array>
 
@@ -29,7 +28,7 @@ public:
     frmresistenzakm() : CalcWindow("RESISTENZA DI CONDUTTORI IN RELAZIONE ALLA SEZIONE")
     {
         txtdiametro->setToolTip("usare il punto per i decimali");
-        cmdesci->setIcon(QIcon(":/assets/exit.svg"));
+        cmdesci->setIcon(pictureIcon(":/assets/exit.svg"));
         cmdesci->setIconSize(QSize(30, 30));
         Option1.onClick([this](int i) { conductorChosen(i); });
         txtdiametro->onChange([this] {

@@ -1,12 +1,12 @@
 // Two resistors in series and in parallel.
 
+#include "common/pictureicon.h"
 #include "common/schematic.h"
 
 #include "common/calcwindow.h"
 #include "common/numbers.h"
 #include "common/registry.h"
 
-#include <QIcon>
 #include <QPainter>
 
 namespace {
@@ -51,7 +51,7 @@ public:
             field->setToolTip("il punto per separare i decimali");
         cmdcalcola->setToolTip("abilita il calcolo");
         cmdesci->setToolTip("chiude l'applicazione");
-        cmdesci->setIcon(QIcon(":/assets/exit.svg"));
+        cmdesci->setIcon(pictureIcon(":/assets/exit.svg"));
         cmdesci->setIconSize(QSize(30, 30));
         cmdcalcola->onClick([this] { calcola(); });
     }

@@ -2,6 +2,7 @@
 
 #include "regulatorcircuit.h"
 
+#include "common/pictureicon.h"
 #include "common/schematic.h"
 
 #include "common/calcwindow.h"
@@ -9,7 +10,6 @@
 #include "common/registry.h"
 #include "common/variant.h"
 
-#include <QIcon>
 #include <QPainter>
 
 namespace {
@@ -40,7 +40,7 @@ public:
         lblr1->setFitting(true);
         setFontStyle(lblr1, 9, true);
         lblr1->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        cmdesci->setIcon(QIcon(":/assets/exit.svg"));
+        cmdesci->setIcon(pictureIcon(":/assets/exit.svg"));
         cmdesci->setIconSize(QSize(30, 30));
         cmdcalcola->onClick([this] { calcola(); });
     }

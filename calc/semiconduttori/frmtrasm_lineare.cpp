@@ -5,10 +5,10 @@
 
 #include "common/calcwindow.h"
 #include "common/numbers.h"
+#include "common/pictureicon.h"
 #include "common/powerbands.h"
 #include "common/registry.h"
 
-#include <QIcon>
 #include <QPainter>
 
 class frmtrasm_lineare : public CalcWindow {
@@ -24,7 +24,7 @@ public:
             setForeColor(l, QColor(0x80, 0x00, 0x00));
         setFontStyle(Label8, 8);
         cmdesci->setToolTip("chiude la finestra");
-        cmdesci->setIcon(QIcon(":/assets/exit.svg"));
+        cmdesci->setIcon(pictureIcon(":/assets/exit.svg"));
         cmdesci->setIconSize(QSize(30, 30));
         cmdcalcola->onClick([this] { calcola(); });
         cmdchiamabobine->onClick([this] { openCoilCalculator({180, 180}, {4100, 2800}); });
