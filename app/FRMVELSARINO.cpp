@@ -6,14 +6,51 @@
 #include "startup.h"
 
 #include "common/calcwindow.h"
+#include "common/pictureicon.h"
 #include "common/registry.h"
 #include "common/windowmanager.h"
 
+#include <QApplication>
 #include <QMenuBar>
+#include <QProxyStyle>
 
 namespace {
 const QColor red(255, 0, 0);
 const QColor blue(0, 0, 255);
+
+// Ten entries share the width of the window: the menu bar keeps them close together, three
+// pixels of padding around each caption and no gap between them.
+class CompactMenuBarStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_MenuBarItemSpacing)
+            return 0;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override
+    {
+        if (type == CT_MenuBarItem && !contents.isEmpty())
+            return contents + QSize(2 * padding, 2 * padding);
+        return QProxyStyle::sizeFromContents(type, option, contents, widget);
+    }
+
+private:
+    static constexpr int padding = 3;
+};
+
+QStyle* compactMenuBarStyle()
+{
+    // One for the program; the application owns it, since a widget does not own its style.
+    static QStyle* style = [] {
+        auto* made = new CompactMenuBarStyle;
+        made->setParent(qApp);
+        return made;
+    }();
+    return style;
+}
 } // namespace
 
 class FRMVELSARINO : public CalcWindow {
@@ -22,8 +59,7 @@ public:
     {
         buildMenuBar(menuBar(), this);
         offerCopy(false);
-        // Ten entries share the width of the window: keep them close together.
-        menuBar()->setStyleSheet("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 3px 3px; }");
+        menuBar()->setStyle(compactMenuBarStyle());
         setBackground(":/assets/crystal_radio.svg");
 
         setFontStyle(lbltitolo, 20, true, "DejaVu Serif");
@@ -36,7 +72,7 @@ public:
         LBLVERSIONE->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         setForeColor(LBLVERSIONE, QColor(250, 240, 215));
 
-        cdmexit->setIcon(QIcon(":/assets/exit.svg"));
+        cdmexit->setIcon(pictureIcon(":/assets/exit.svg"));
         cdmexit->setIconSize(QSize(30, 30));
         cdmexit->setToolTip("CHIUDI TUTTO");
         cdmexit->onClick([] {

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <cstring>
 #include <map>
 
 const std::vector<TopMenu>& topMenus()
@@ -268,7 +269,7 @@ void buildMenuBar(QMenuBar* bar, QWidget* mainWindow)
         menu->setToolTipsVisible(true);
         std::map<QString, QMenu*> submenus; // by path, so entries of one submenu gather under it
         for (const MenuEntry& e : menuEntries()) {
-            if (QString::fromUtf8(e.topControl) != menu->objectName())
+            if (std::strcmp(e.topControl, top.control) != 0)
                 continue;
             QMenu* into = menu;
             QString path;
