@@ -124,6 +124,9 @@ double residentMiB()
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// What the program holds from malloc, whatever the allocator keeps for later: what a leak grows.
+double heapInUseKiB() { return double(mallinfo2().uordblks) / 1024.0; }
+
 // Counts the paint events of every widget of one window.
 class PaintWatch : public QObject {
 public:
@@ -207,7 +210,7 @@ int windowsMode(int argc, char** argv, int passes)
     const QStringList forms = WindowRegistry::forms();
     std::vector<std::vector<double>> times(size_t(forms.size()));
     std::vector<double> passSeconds;
-    double afterFirst = 0, afterLast = 0, trimmedFirst = 0, trimmedLast = 0;
+    double afterFirst = 0, afterLast = 0, trimmedFirst = 0, trimmedLast = 0, heapFirst = 0, heapLast = 0;
     const double beforeAny = residentMiB();
     int failures = 0;
     for (int pass = 1; pass <= passes; ++pass) {
@@ -232,6 +235,7 @@ int windowsMode(int argc, char** argv, int passes)
             (pass == 1 ? afterFirst : afterLast) = residentMiB();
             malloc_trim(0);
             (pass == 1 ? trimmedFirst : trimmedLast) = residentMiB();
+            (pass == 1 ? heapFirst : heapLast) = heapInUseKiB();
         }
     }
 
@@ -264,6 +268,9 @@ int windowsMode(int argc, char** argv, int passes)
     std::printf("  the same once the allocator has returned its free pages: after pass 1 %.1f MiB, "
                 "after pass %d %.1f MiB, growth %+.2f MiB\n",
                 trimmedFirst, passes, trimmedLast, trimmedLast - trimmedFirst);
+    std::printf("  memory held from malloc: after pass 1 %.0f KiB, after pass %d %.0f KiB, growth %+.0f KiB (%+.0f bytes per opening)\n",
+                heapFirst, passes, heapLast, heapLast - heapFirst,
+                (heapLast - heapFirst) * 1024.0 / double(std::max<qsizetype>(1, forms.size() * (passes - 1))));
     std::fflush(stdout);
     return failures ? 1 : 0;
 }
