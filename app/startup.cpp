@@ -9,8 +9,20 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 void prepareApplication(QApplication& app)
 {
+#if defined(__GLIBC__)
+    // A window's pixels (hundreds of KiB) go back to the system when it closes. Left to itself,
+    // glibc raises its threshold for that after the first such buffer is freed, and the later ones
+    // stay behind as free heap pages: a megabyte more after every window has been opened twenty
+    // times. 128 KiB is glibc's own starting value, kept fixed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+
     // The interface is Italian whatever the desktop's language, Qt's own Yes/No/OK included.
     auto* qtTexts = new QTranslator(&app);
     if (qtTexts->load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

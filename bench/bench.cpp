@@ -210,7 +210,7 @@ int windowsMode(int argc, char** argv, int passes)
     const QStringList forms = WindowRegistry::forms();
     std::vector<std::vector<double>> times(size_t(forms.size()));
     std::vector<double> passSeconds;
-    double afterFirst = 0, afterLast = 0, trimmedFirst = 0, trimmedLast = 0, heapFirst = 0, heapLast = 0;
+    double afterFirst = 0, afterLast = 0, heapFirst = 0, heapLast = 0;
     const double beforeAny = residentMiB();
     int failures = 0;
     for (int pass = 1; pass <= passes; ++pass) {
@@ -229,15 +229,15 @@ int windowsMode(int argc, char** argv, int passes)
         }
         settle();
         passSeconds.push_back(double(whole.nsecsElapsed()) * 1e-9);
-        // Measured as it is, then once the allocator has handed its free pages back: what
-        // remains after the trim is memory still in use.
+        // Both as they are, nothing handed back in between, so that the two compare.
         if (pass == 1 || pass == passes) {
             (pass == 1 ? afterFirst : afterLast) = residentMiB();
-            malloc_trim(0);
-            (pass == 1 ? trimmedFirst : trimmedLast) = residentMiB();
             (pass == 1 ? heapFirst : heapLast) = heapInUseKiB();
         }
     }
+    // What remains once the allocator has handed its free pages back is memory still in use.
+    malloc_trim(0);
+    const double trimmedLast = residentMiB();
 
     std::vector<std::pair<double, QString>> medians;
     std::vector<double> all;
@@ -265,9 +265,7 @@ int windowsMode(int argc, char** argv, int passes)
     std::printf("\nResident memory of this process (main window open): before any window %.1f MiB, "
                 "after pass 1 %.1f MiB, after pass %d %.1f MiB, growth %+.2f MiB\n",
                 beforeAny, afterFirst, passes, afterLast, afterLast - afterFirst);
-    std::printf("  the same once the allocator has returned its free pages: after pass 1 %.1f MiB, "
-                "after pass %d %.1f MiB, growth %+.2f MiB\n",
-                trimmedFirst, passes, trimmedLast, trimmedLast - trimmedFirst);
+    std::printf("  after pass %d once the allocator has returned its free pages: %.1f MiB\n", passes, trimmedLast);
     std::printf("  memory held from malloc: after pass 1 %.0f KiB, after pass %d %.0f KiB, growth %+.0f KiB (%+.0f bytes per opening)\n",
                 heapFirst, passes, heapLast, heapLast - heapFirst,
                 (heapLast - heapFirst) * 1024.0 / double(std::max<qsizetype>(1, forms.size() * (passes - 1))));
