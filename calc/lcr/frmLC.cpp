@@ -1,9 +1,8 @@
 // Impedance of a capacitance and an inductance wired in series and in parallel, with the two
 // reactances and the frequency at which they resonate.
 
-#include "network.h"
+#include "partswindow.h"
 
-#include "common/calcwindow.h"
 #include "common/numbers.h"
 #include "common/registry.h"
 
@@ -12,26 +11,26 @@ const std::vector<network::Branch> series = {{{network::Kind::C, "C"}, {network:
 const std::vector<network::Branch> parallel = {{{network::Kind::C, "C"}}, {{network::Kind::L, "L"}}};
 } // namespace
 
-class frmLC : public CalcWindow {
+class frmLC : public TwoPartWindow {
 public:
-    frmLC() : CalcWindow("IMPEDENZA di :  CAPACITA'  +  INDUTTANZA")
+    frmLC()
+        : TwoPartWindow("IMPEDENZA di :  CAPACITA'  +  INDUTTANZA",
+                        {{{"txtc", "CAPACITA' in pF"},
+                          {"txtl", "INDUTTANZA in uH"},
+                          {"txtf", "FREQUENZA  in MHz "}}},
+                        true, series, parallel)
     {
-        for (Label* l : {Label4, Label5})
-            setFontStyle(l, 9, true);
-        for (TextBox* t : {txtc, txtl, txtf})
-            t->onChange([this] { clearResults(); });
-        cmdcalcola->onClick([this] { calcola(); });
         cmdchiamabobine->onClick([this] { openCoilCalculator({180, 180}, {4100, 2800}); });
     }
 
 private:
-    void clearResults()
+    void clearResults() override
     {
         for (Label* l : {lblimpserie, lblimpparallelo, lblfases, lblfasep, lblreattanza, lblrisonanza})
             l->setText(QString());
     }
 
-    void calcola()
+    void calcola() override
     {
         const Real C = readNumber(txtc->text());
         const Real L = readNumber(txtl->text());
@@ -59,21 +58,9 @@ private:
         lblreattanza->setText("Xc = " + formatFixed(XC, 1) + "   Xl = " + formatFixed(XL, 1) + " Ohm");
     }
 
-    Label* Label1 = label("Label1", "CAPACITA' in pF", {240, 345, 2460, 255});
-    TextBox* txtc = textBox("txtc", {2760, 300, 1560, 330});
-    Label* Label2 = label("Label2", "INDUTTANZA in uH", {240, 825, 2460, 255});
-    TextBox* txtl = textBox("txtl", {2760, 780, 1560, 330});
-    Label* Label3 = label("Label3", "FREQUENZA  in MHz ", {240, 1305, 2460, 255});
-    TextBox* txtf = textBox("txtf", {2760, 1260, 1560, 330});
-    Button* cmdcalcola = button("cmdcalcola", "CALCOLA", {4800, 240, 2640, 420});
-    Button* cmdchiamabobine = button("cmdchiamabobine", "Costruzione bobine", {4800, 720, 2640, 420});
-    Button* cmdchiudi = closeButton("cmdchiudi", "C H I U D I", {4800, 1200, 2640, 420});
-    Label* Label4 = label("Label4", "CONFIGURAZIONE SERIE", {240, 1860, 3480, 285});
-    Label* Label5 = label("Label5", "CONFIGURAZIONE PARALLELO", {3960, 1860, 3480, 285});
-    Drawing* Picture1 = drawing("Picture1", {240, 2220, 3480, network::heightFor(1)},
-                                [](QPainter& p) { network::paint(p, 3480, series); });
-    Drawing* Picture2 = drawing("Picture2", {3960, 2220, 3480, network::heightFor(2)},
-                                [](QPainter& p) { network::paint(p, 3480, parallel); });
+    TextBox* txtc = fields[0];
+    TextBox* txtl = fields[1];
+    TextBox* txtf = fields[2];
     Label* lblimpserie = resultLabel("lblimpserie", {240, 3900, 3480, 345});
     Label* lblfases = resultLabel("lblfases", {240, 4320, 3480, 345});
     Label* lblimpparallelo = resultLabel("lblimpparallelo", {3960, 3900, 3480, 345});

@@ -10,27 +10,12 @@ constexpr int rowStep = 420;
 
 ThreeElementWindow::ThreeElementWindow(const QString& title, const std::array<Field, 4>& fieldsGiven,
                                        std::vector<network::Branch> circuit, bool coilButton)
-    : CalcWindow(title), circuit_(std::move(circuit))
+    : PartsWindow(title, {fieldsGiven.begin(), fieldsGiven.end()}, coilButton), circuit_(std::move(circuit))
 {
-    for (int i = 0; i < 4; ++i) {
-        const int top = 300 + i * 480;
-        captions[i] = label(QStringLiteral("Label%1").arg(i + 1), fieldsGiven[i].caption, {240, top + 45, 2460, 255});
-        fields[i] = textBox(fieldsGiven[i].name, {2760, top, 1560, 330});
-        fields[i]->onChange([this] { clearResults(); });
-    }
-    cmdcalcola = button("cmdcalcola", "CALCOLA", {4800, 240, 2640, 420});
-    int next = 720;
-    if (coilButton) {
-        cmdchiamabobine = button("cmdchiamabobine", "Costruzione bobine", {4800, next, 2640, 420});
-        next += 480;
-    }
-    cmdchiudi = closeButton("cmdchiudi", "C H I U D I", {4800, next, 2640, 420});
-    nextButtonTop_ = next + 480;
     const int sketchHeight = network::heightFor(int(circuit_.size()));
     Picture1 = drawing("Picture1", {sketchLeft, 2340, sketchWidth, sketchHeight},
                        [this](QPainter& p) { network::paint(p, sketchWidth, circuit_); });
     resultsTop_ = 2340 + sketchHeight + 180;
-    cmdcalcola->onClick([this] { calcola(); });
 }
 
 std::optional<std::array<Real, 4>> ThreeElementWindow::inputs(Negative negative)
@@ -76,7 +61,7 @@ void ThreeElementWindow::clearResults()
 
 Button* ThreeElementWindow::responseButton()
 {
-    response_ = button("cmdrisposta", "RISPOSTA", {4800, nextButtonTop_, 2640, 420});
+    response_ = button("cmdrisposta", "RISPOSTA", {4800, nextButtonTop, 2640, 420});
     response_->setToolTip("la curva dell'impedenza e della fase del circuito");
     response_->setEnabled(false);
     response_->onClick([this] {

@@ -2,22 +2,17 @@
 // What the windows of a three-element circuit share: four fields with their captions, a sketch of
 // the circuit, the buttons, and result rows under the sketch that every typed character clears.
 
-#include "network.h"
-
 #include "frmrisposta.h"
+#include "network.h"
+#include "partswindow.h"
 
-#include "common/calcwindow.h"
 #include "common/real.h"
 
 #include <array>
 #include <optional>
 
-class ThreeElementWindow : public CalcWindow {
+class ThreeElementWindow : public PartsWindow {
 protected:
-    struct Field {
-        QString name;
-        QString caption;
-    };
     ThreeElementWindow(const QString& title, const std::array<Field, 4>& fields, std::vector<network::Branch> circuit,
                        bool coilButton);
 
@@ -36,21 +31,14 @@ protected:
     Button* responseButton();
     void offerResponse(const ResponseRequest& request);
 
-    std::array<Label*, 4> captions{};
-    std::array<TextBox*, 4> fields{};
-    Button* cmdcalcola = nullptr;
-    Button* cmdchiamabobine = nullptr;
-    Button* cmdchiudi = nullptr;
     Drawing* Picture1 = nullptr;
 
 private:
-    virtual void calcola() = 0;
-    void clearResults();
+    void clearResults() override;
 
     std::vector<network::Branch> circuit_;
     std::vector<Label*> results_;
     int resultsTop_ = 0;
-    int nextButtonTop_ = 0;
     Button* response_ = nullptr;
     std::optional<ResponseRequest> request_;
 };
