@@ -2,23 +2,16 @@
 // frequencies and one component of the trap, the two sections of the arm, the other component and
 // the reactances of both.
 
-#include "antennadrawing.h"
+#include "trappedarmwindow.h"
 
-#include "common/calcwindow.h"
 #include "common/numbers.h"
 #include "common/registry.h"
 
-#include <QPainter>
-
-class frmantmultigamma : public CalcWindow {
+class frmantmultigamma : public TrappedArmWindow {
 public:
-    frmantmultigamma() : CalcWindow("ANTENNA MULTIGAMMA TRAPPOLATA")
+    frmantmultigamma() : TrappedArmWindow("ANTENNA MULTIGAMMA TRAPPOLATA")
     {
         Frame1->setToolTip("effettuare una scelta");
-        Label6->setToolTip("trappola di blocco");
-        Label7->setToolTip("condensatore in parallelo alla bobina");
-        Label8->setToolTip("lungh.del tratto corispondente alla fr. più alta");
-        Label9->setToolTip("lungh.del radiatore vert. o del semidipolo");
         cmdchiamabobine->setToolTip("procedura  per la costruzione della bobina");
         cmdesci->setToolTip("torna alla maschera principale");
         setFontStyle(lblreattanze, 8.5, true);
@@ -89,23 +82,9 @@ private:
         }
         XL = roundFixed(XL, 1);
         const QString TXC = formatFixed(XC, 1);
-        lblxl->setText("LA REATTANZA INDUTTIVA E'  " + formatGeneral(XL) + " Ohm");
-        lblxc->setText("LA REATTANZA CAPACITIVA E'  " + TXC + " Ohm");
-        lblxl->show();
-        lblxc->show();
+        showReactances(lblxl, lblxc, XL, TXC);
     }
 
-    Label* Label1 = label("Label1",
-                          "IL PROCEDIMENTO PUO' ESSERE APPLICATO TANTO AD UN RADIATORE VERTICALE CHE AD UN DIPOLO DI "
-                          "CUI,  PER PRATICITA',   VIENE RAPPRESENTATO SOLO UN BRACCIO;  L' ALTRO SI INTENDE IDENTICO",
-                          {120, 120, 7920, 630});
-    Drawing* Picture1 = drawing("Picture1", {120, 810, 7920, 1920}, [](QPainter& p) { antenna::trappedArm(p, true); });
-    Label* Label4 = label("Label4", "punto di alimentazione radiatore", {120, 300, 3000, 255}, Picture1);
-    Label* Label5 = label("Label5", "coax", {780, 840, 600, 255}, Picture1);
-    Label* Label6 = label("Label6", "L", {3840, 900, 300, 255}, Picture1);
-    Label* Label7 = label("Label7", "C", {3840, 0, 300, 255}, Picture1);
-    Label* Label8 = label("Label8", "  A", {2040, 900, 480, 255}, Picture1);
-    Label* Label9 = label("Label9", "  B", {3660, 1320, 480, 255}, Picture1);
     Label* Label2 = label("Label2",
                           "oltre alle frequenze per cui si intende costruire l'antenna, occorre siano note o "
                           "l'induttanza della bobina o la capacità del condensatore da porre in parallelo, dipendenti "

@@ -1,23 +1,17 @@
 // The two-band trapped antenna with the trap chosen by the program: both components for a
 // reactance of 250 ohm on the higher frequency.
 
-#include "antennadrawing.h"
+#include "trappedarmwindow.h"
 
-#include "common/calcwindow.h"
 #include "common/numbers.h"
 #include "common/registry.h"
 #include "common/texts.h"
 
-#include <QPainter>
-
-class frmmultigammaott : public CalcWindow {
+class frmmultigammaott : public TrappedArmWindow {
 public:
-    frmmultigammaott() : CalcWindow("ANTENNA MULTIGAMMA TRAPPOLATA   -   CALCOLO AUTOMATICO DI INDUTTANZA E CAPACITA'")
+    frmmultigammaott()
+        : TrappedArmWindow("ANTENNA MULTIGAMMA TRAPPOLATA   -   CALCOLO AUTOMATICO DI INDUTTANZA E CAPACITA'")
     {
-        Label6->setToolTip("trappola di blocco");
-        Label7->setToolTip("condensatore in parallelo alla bobina");
-        Label8->setToolTip("lungh.del tratto corispondente alla fr. più alta");
-        Label9->setToolTip("lungh.del radiatore vert. o del semidipolo");
         cmdchiamabobine->setToolTip("procedura  per la costruzione della bobina");
         cmdesci->setToolTip("torna alla maschera principale");
         setFontStyle(Label2, 8.5, true);
@@ -64,23 +58,9 @@ private:
         lblreattanze->show();
         lblcapacita->setText("LA CAPACITA'  E'  pF  " + TC);
         lblinduttanza->setText("L' INDUTTANZA  E'  " + microSign + "H " + TL);
-        lblxl->setText("LA REATTANZA INDUTTIVA E'  " + formatGeneral(XL) + " Ohm");
-        lblxc->setText("LA REATTANZA CAPACITIVA E'  " + TXC + " Ohm");
-        lblxl->show();
-        lblxc->show();
+        showReactances(lblxl, lblxc, XL, TXC);
     }
 
-    Label* Label1 = label("Label1",
-                          "IL PROCEDIMENTO PUO' ESSERE APPLICATO TANTO AD UN RADIATORE VERTICALE CHE AD UN DIPOLO DI "
-                          "CUI,  PER PRATICITA',   VIENE RAPPRESENTATO SOLO UN BRACCIO;  L' ALTRO SI INTENDE IDENTICO",
-                          {120, 120, 7920, 630});
-    Drawing* Picture1 = drawing("Picture1", {120, 810, 7920, 1920}, [](QPainter& p) { antenna::trappedArm(p, true); });
-    Label* Label4 = label("Label4", "punto di alimentazione radiatore", {120, 300, 3000, 255}, Picture1);
-    Label* Label5 = label("Label5", "coax", {780, 840, 600, 255}, Picture1);
-    Label* Label6 = label("Label6", "L", {3840, 900, 300, 255}, Picture1);
-    Label* Label7 = label("Label7", "C", {3840, 0, 300, 255}, Picture1);
-    Label* Label8 = label("Label8", "  A", {2040, 900, 480, 255}, Picture1);
-    Label* Label9 = label("Label9", "  B", {3660, 1320, 480, 255}, Picture1);
     Label* Label2 = label("Label2",
                           "CON IL SEMPLICE INSERIMENTO DELLE FREQUENZE IL PROGRAMMA CALCOLA I VALORI OTTIMALI DI "
                           "CAPACITA'  E INDUTTANZA",

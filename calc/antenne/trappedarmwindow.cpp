@@ -1,0 +1,34 @@
+#include "trappedarmwindow.h"
+
+#include "antennadrawing.h"
+
+#include "common/numbers.h"
+
+#include <QPainter>
+
+TrappedArmWindow::TrappedArmWindow(const QString& title) : CalcWindow(title)
+{
+    Label1 = label("Label1",
+                   "IL PROCEDIMENTO PUO' ESSERE APPLICATO TANTO AD UN RADIATORE VERTICALE CHE AD UN DIPOLO DI "
+                   "CUI,  PER PRATICITA',   VIENE RAPPRESENTATO SOLO UN BRACCIO;  L' ALTRO SI INTENDE IDENTICO",
+                   {120, 120, 7920, 630});
+    Picture1 = drawing("Picture1", {120, 810, 7920, 1920}, [](QPainter& p) { antenna::trappedArm(p, true); });
+    Label4 = label("Label4", "punto di alimentazione radiatore", {120, 300, 3000, 255}, Picture1);
+    Label5 = label("Label5", "coax", {780, 840, 600, 255}, Picture1);
+    Label6 = label("Label6", "L", {3840, 900, 300, 255}, Picture1);
+    Label7 = label("Label7", "C", {3840, 0, 300, 255}, Picture1);
+    Label8 = label("Label8", "  A", {2040, 900, 480, 255}, Picture1);
+    Label9 = label("Label9", "  B", {3660, 1320, 480, 255}, Picture1);
+    Label6->setToolTip("trappola di blocco");
+    Label7->setToolTip("condensatore in parallelo alla bobina");
+    Label8->setToolTip("lungh.del tratto corispondente alla fr. più alta");
+    Label9->setToolTip("lungh.del radiatore vert. o del semidipolo");
+}
+
+void TrappedArmWindow::showReactances(Label* inductive, Label* capacitive, Real XL, const QString& XC)
+{
+    inductive->setText("LA REATTANZA INDUTTIVA E'  " + formatGeneral(XL) + " Ohm");
+    capacitive->setText("LA REATTANZA CAPACITIVA E'  " + XC + " Ohm");
+    inductive->show();
+    capacitive->show();
+}
