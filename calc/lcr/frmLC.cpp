@@ -2,6 +2,7 @@
 // reactances and the frequency at which they resonate.
 
 #include "partswindow.h"
+#include "twoelement.h"
 
 #include "common/numbers.h"
 #include "common/registry.h"
@@ -32,28 +33,19 @@ private:
 
     void calcola() override
     {
-        const Real C = readNumber(txtc->text());
-        const Real L = readNumber(txtl->text());
-        const Real f = readNumber(txtf->text());
-        if (C * L * f == 0) {
-            warn(missingData, txtc);
+        const auto in = inputs();
+        if (!in)
             return;
-        }
-        if (C * L * f < 0)
-            return;
+        const auto [C, L, f] = *in;
         const Real XL = 6.2831852 * L * f;          // ohm, from microhenry and megahertz
         const Real XC = 159154.976 / (C * f);       // ohm, from picofarad and megahertz
-        const Real Zs = abs(XC - XL);
-        const Real phis = XL > XC ? 90 : (XL == XC ? 0 : -90);
+        const twoelement::Impedance inSeries = twoelement::seriesReactances(XL, XC);
         const Real f0 = 159.154976 / sqrt(L * C);   // MHz
-        const Real Zp = XC * sqrt(XL * XL / ((XL - XC) * (XL - XC)));
-        // An ideal pair in parallel is inductive below resonance (XC > XL) and capacitive above it:
-        // the current is a quarter period away from the voltage either way.
-        const Real phip = XC > XL ? 90 : (XC == XL ? 0 : -90);
-        lblimpserie->setText("IMPEDENZA SERIE " + formatFixed(Zs, 1) + " Ohm");
-        lblimpparallelo->setText("IMPEDENZA PARALLELO " + formatFixed(Zp, 1) + " Ohm");
-        lblfases->setText("ANGOLO DI FASE SERIE  " + formatGeneral(phis) + "  GRADI");
-        lblfasep->setText("ANGOLO DI FASE PARALLELO " + formatFixed(phip, 1) + "  GRADI");
+        const twoelement::Impedance inParallel = twoelement::parallelReactances(XL, XC);
+        lblimpserie->setText("IMPEDENZA SERIE " + formatFixed(inSeries.Z, 1) + " Ohm");
+        lblimpparallelo->setText("IMPEDENZA PARALLELO " + formatFixed(inParallel.Z, 1) + " Ohm");
+        lblfases->setText("ANGOLO DI FASE SERIE  " + formatGeneral(inSeries.phi) + "  GRADI");
+        lblfasep->setText("ANGOLO DI FASE PARALLELO " + formatFixed(inParallel.phi, 1) + "  GRADI");
         lblrisonanza->setText("LA RISONANZA E' A MHz: " + formatFixed(f0, 3));
         lblreattanza->setText("Xc = " + formatFixed(XC, 1) + "   Xl = " + formatFixed(XL, 1) + " Ohm");
     }

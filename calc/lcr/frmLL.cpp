@@ -34,15 +34,10 @@ private:
 
     void calcola() override
     {
-        const Real L1 = readNumber(txtl1->text());
-        const Real L2 = readNumber(txtl2->text());
-        const Real f = readNumber(txtf->text());
-        if (L1 * L2 * f == 0) {
-            warn(missingData, txtl1);
+        const auto in = inputs();
+        if (!in)
             return;
-        }
-        if (L1 * L2 * f < 0)
-            return;
+        const auto [L1, L2, f] = *in;
         const Real Ls = L1 + L2;
         const Real Lp = L1 * L2 / (L1 + L2);
         // 6.28 for 2 pi, as on the bench card this window was made from.

@@ -1,6 +1,7 @@
 // Impedance of a resistance and a capacitance wired in series and in parallel.
 
 #include "partswindow.h"
+#include "twoelement.h"
 
 #include "common/numbers.h"
 #include "common/registry.h"
@@ -31,25 +32,18 @@ private:
 
     void calcola() override
     {
-        const Real R = readNumber(txtr->text());
-        const Real C = readNumber(txtc->text());
-        const Real f = readNumber(txtf->text());
-        if (R * C * f == 0) {
-            warn(missingData, txtr);
+        const auto in = inputs();
+        if (!in)
             return;
-        }
-        if (R * C * f < 0)
-            return;
+        const auto [R, C, f] = *in;
         const Real XC = 159000 / (C * f); // ohm; 159000 is 10^6 / 2 pi, rounded on the bench card
-        const Real Zs = sqrt(XC * XC + R * R);
-        const Real Zp = R * XC / sqrt(XC * XC + R * R);
-        const Real phis = atan(XC / R) * 180 / 3.1415;
-        const Real phip = atan(R / XC) * 180 / 3.1415;
+        const auto z = twoelement::resistanceAndReactance(R, XC);
         // The current leads the voltage in a capacitive circuit: both angles are written negative.
-        lblimpserie->setText("IMPEDENZA SERIE " + formatPattern(Zs, oneDecimal) + " Ohm");
-        lblimpparallelo->setText("IMPEDENZA PARALLELO " + formatPattern(Zp, oneDecimal) + " Ohm");
-        lblfases->setText("ANGOLO DI FASE SERIE  " + formatGeneral(-roundPattern(phis, oneDecimal)) + "  GRADI");
-        lblfasep->setText("ANGOLO DI FASE PARALLELO " + formatGeneral(-roundPattern(phip, oneDecimal)) + "  GRADI");
+        lblimpserie->setText("IMPEDENZA SERIE " + formatPattern(z.series.Z, oneDecimal) + " Ohm");
+        lblimpparallelo->setText("IMPEDENZA PARALLELO " + formatPattern(z.parallel.Z, oneDecimal) + " Ohm");
+        lblfases->setText("ANGOLO DI FASE SERIE  " + formatGeneral(-roundPattern(z.series.phi, oneDecimal)) + "  GRADI");
+        lblfasep->setText("ANGOLO DI FASE PARALLELO " + formatGeneral(-roundPattern(z.parallel.phi, oneDecimal)) +
+                          "  GRADI");
     }
 
     TextBox* txtr = fields[0];

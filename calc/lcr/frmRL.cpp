@@ -1,6 +1,7 @@
 // Impedance of a resistance and an inductance wired in series and in parallel.
 
 #include "partswindow.h"
+#include "twoelement.h"
 
 #include "common/numbers.h"
 #include "common/registry.h"
@@ -32,24 +33,16 @@ private:
 
     void calcola() override
     {
-        const Real R = readNumber(txtr->text());
-        const Real L = readNumber(txtl->text());
-        const Real f = readNumber(txtf->text());
-        if (R * L * f == 0) {
-            warn(missingData, txtr);
+        const auto in = inputs();
+        if (!in)
             return;
-        }
-        if (R * L * f < 0)
-            return;
+        const auto [R, L, f] = *in;
         const Real XL = 6.283 * L * f; // ohm, from microhenry and megahertz
-        const Real Zs = sqrt(XL * XL + R * R);
-        const Real Zp = R * XL / sqrt(XL * XL + R * R);
-        const Real phis = atan(XL / R) * 180 / 3.1415;
-        const Real phip = atan(R / XL) * 180 / 3.1415;
-        lblimpserie->setText("IMPEDENZA SERIE " + formatPattern(Zs, oneDecimal) + " Ohm");
-        lblimpparallelo->setText("IMPEDENZA PARALLELO " + formatGeneral(roundPattern(Zp, oneDecimal)) + " Ohm");
-        lblfases->setText("ANGOLO DI FASE SERIE  " + formatPattern(phis, oneDecimal) + "  GRADI");
-        lblfasep->setText("ANGOLO DI FASE PARALLELO " + formatPattern(phip, oneDecimal) + "  GRADI");
+        const auto z = twoelement::resistanceAndReactance(R, XL);
+        lblimpserie->setText("IMPEDENZA SERIE " + formatPattern(z.series.Z, oneDecimal) + " Ohm");
+        lblimpparallelo->setText("IMPEDENZA PARALLELO " + formatGeneral(roundPattern(z.parallel.Z, oneDecimal)) + " Ohm");
+        lblfases->setText("ANGOLO DI FASE SERIE  " + formatPattern(z.series.phi, oneDecimal) + "  GRADI");
+        lblfasep->setText("ANGOLO DI FASE PARALLELO " + formatPattern(z.parallel.phi, oneDecimal) + "  GRADI");
     }
 
     TextBox* txtr = fields[0];

@@ -2,6 +2,7 @@
 // impedance, phase, resonance, and the currents in each branch for a given apparent power.
 
 #include "lossylc.h"
+#include "twoelement.h"
 
 #include "common/numbers.h"
 #include "common/registry.h"
@@ -23,10 +24,8 @@ private:
         if (!in)
             return;
         const auto [f, L, C, R, P] = *in;
-        const Real XL = 6.2831852 * f * L;            // ohm, from megahertz and microhenry
-        const Real XC = 159154.976203 / (C * f);      // ohm, from picofarad and megahertz
-        const Real Z = XC * sqrt((XL * XL + R * R) / ((XL - XC) * (XL - XC) + R * R));
-        const Real phi = atan((XL / (XL * XL + R * R) - 1 / XC) * (XL * XL + R * R) / R) * 180 / 3.14159265358979;
+        const auto [XL, XC] = twoelement::lossyReactances(f, L, C, 6.2831852);
+        const auto [Z, phi] = twoelement::lossyParallel(XL, XC, R);
         const QString phiText = formatPattern(phi, "##0.##");
         // Below resonance (XC > XL) the inductive branch carries more current: the total current lags.
         if (XC == XL)
@@ -35,12 +34,11 @@ private:
             lblanticipo->setText("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : " + phiText);
         else
             lblanticipo->setText("LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : " + phiText);
-        const Real f0 = 159.154976203 / sqrt(L * C); // MHz
+        const Real f0 = twoelement::resonance(L, C);
         lblrisonanza->setText("LA RISONANZA E' A MHz : " + formatPattern(f0, "##,##0.#####") +
                               " -  PER VERIFICARE IL COMPORTAMENTO DEL CIRCUITO IN CONDIZIONI DI RISONANZA "
                               "INTRODURRE QUESTO DATO NEL CAMPO FREQUENZA");
-        const Real V = sqrt(P * Z);
-        const Real I = V / Z;
+        const auto [V, I] = twoelement::drive(P, Z);
         const Real IL = roundPattern(V / XL, "#0.###");
         const QString ICtext = formatPattern(V / XC, "#0.###");
         lblimpedenza->setText("L'IMPEDENZA TOTALE E' DI " + formatPattern(Z, "##,##0.##") + " Ohm ");

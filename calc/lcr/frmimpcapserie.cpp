@@ -2,6 +2,7 @@
 // generator: impedance, phase, resonance, and the voltage across each element for a given power.
 
 #include "lossylc.h"
+#include "twoelement.h"
 
 #include "common/numbers.h"
 #include "common/registry.h"
@@ -24,12 +25,12 @@ private:
             return;
         const auto [f, L, C, R, P] = *in;
         // 6.2832852 rather than 6.2831852: the figure this window has always used.
-        const Real XL = 6.2832852 * f * L;            // ohm, from megahertz and microhenry
-        const Real XC = 159154.976203 / (C * f);      // ohm, from picofarad and megahertz
-        const QString Ztext = formatPattern(sqrt((XL - XC) * (XL - XC) + R * R), "##,##0.##");
+        const auto [XL, XC] = twoelement::lossyReactances(f, L, C, 6.2832852);
+        const twoelement::Impedance series = twoelement::lossySeries(XL, XC, R);
+        // From here on the impedance is the one shown, with two decimals.
+        const QString Ztext = formatPattern(series.Z, "##,##0.##");
         const Real Z = readLocaleNumber(Ztext);
-        const Real phi = atan((XL - XC) / R) * 180 / 3.1415;
-        const QString phiText = formatPattern(phi, "#0.##");
+        const QString phiText = formatPattern(series.phi, "#0.##");
         lblimpedenza->setText("L'IMPEDENZA TOTALE E' DI " + Ztext + " Ohm ");
         if (XC > XL)
             lblanticipo->setText("LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : " + phiText);
@@ -37,13 +38,12 @@ private:
             lblanticipo->setText("LE REATTANZE SONO UGUALI E CONTRAPPOSTE");
         else
             lblanticipo->setText("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : " + phiText);
-        const Real f0 = 159.154976203 / sqrt(L * C); // MHz
+        const Real f0 = twoelement::resonance(L, C);
         lblrisonanza->setText("LA RISONANZA E' A Mhz " + formatPattern(f0, "##,##0.#####") +
                               "  - INTRODURRE QUESTO DATO NEL CAMPO FREQUENZA PER VERIFICARE IL COMPORTAMENTO DEL "
                               "CIRCUITO  IN CONDIZIONE DI RISONANZA");
         // An empty power field gives zero voltages and currents.
-        const Real V = sqrt(P * Z);
-        const Real I = V / Z;
+        const auto [V, I] = twoelement::drive(P, Z);
         const QString VLtext = formatFixed(XL * I, 1);
         const Real VC = roundFixed(XC * I, 1);
         lbltensione->setText("TENSIONE SULLA BOBINA : " + VLtext + " Volt, IN OPPOSIZIONE AI " + formatGeneral(VC) +

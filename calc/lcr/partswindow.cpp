@@ -1,5 +1,7 @@
 #include "partswindow.h"
 
+#include "common/numbers.h"
+
 PartsWindow::PartsWindow(const QString& title, const std::vector<Field>& fieldsGiven, bool coilButton,
                          const QString& closeCaption)
     : CalcWindow(title)
@@ -39,4 +41,19 @@ TwoPartWindow::TwoPartWindow(const QString& title, const std::array<Field, 3>& f
                        [this](QPainter& p) { network::paint(p, sketchWidth, series_); });
     Picture2 = drawing("Picture2", {3960, 2220, sketchWidth, network::heightFor(int(parallel_.size()))},
                        [this](QPainter& p) { network::paint(p, sketchWidth, parallel_); });
+}
+
+std::optional<std::array<Real, 3>> TwoPartWindow::inputs()
+{
+    std::array<Real, 3> v;
+    for (int i = 0; i < 3; ++i)
+        v[i] = readNumber(fields[i]->text());
+    const Real product = v[0] * v[1] * v[2];
+    if (product == 0) {
+        warn(missingData, fields[0]);
+        return std::nullopt;
+    }
+    if (product < 0)
+        return std::nullopt;
+    return v;
 }

@@ -6,8 +6,10 @@
 #include "network.h"
 
 #include "common/calcwindow.h"
+#include "common/real.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class PartsWindow : public CalcWindow {
@@ -38,6 +40,10 @@ protected:
     TwoPartWindow(const QString& title, const std::array<Field, 3>& fieldsGiven, bool coilButton,
                   std::vector<network::Branch> series, std::vector<network::Branch> parallel,
                   const QString& closeCaption = QStringLiteral("C H I U D I"));
+
+    // The three fields read in tab order. A zero product brings the missing-data message with the
+    // focus in the first field; a negative one stops silently.
+    std::optional<std::array<Real, 3>> inputs();
 
     Label* Label4 = nullptr;
     Label* Label5 = nullptr;
