@@ -3,6 +3,7 @@
 // the reactances of both.
 
 #include "trappedarmwindow.h"
+#include "twobandtrap.h"
 
 #include "common/numbers.h"
 #include "common/registry.h"
@@ -46,20 +47,11 @@ private:
         const Real F1 = readNumber(txtF1->text());
         const Real F2 = readNumber(txtF2->text());
         const Real X = readNumber(txtdato->text());
-        const Real product = F1 * F2 * X;
-        if (product == 0) {
-            warn(missingData, txtF1);
+        if (!frequenciesAccepted(F1 * F2 * X, F1, F2, txtF1))
             return;
-        }
-        if (product < 0)
-            return;
-        if (F1 < F2 + F2 / 5) {
-            warn("FREQUENZE TROPPO VICINE O ERRATE", txtF1);
-            return;
-        }
-        const Real A = 71.15 / F1;
+        // 72 for the lower band here, where the optimised window has 71.15.
+        const auto [A, B] = twobandtrap::arm(F1, F2, 72);
         const QString TA = formatFixed(A, 3);
-        const Real B = 0.83 * (72 / F2);
         const QString TB = formatFixed(B, 3);
         // The other component, for a trap resonant on the higher frequency.
         const Real Y = 25300 / (X * (F1 * F1));
@@ -69,20 +61,16 @@ private:
             l->show();
         lblA->setText("La lunghezza del tratto A è di mt. : " + TA);
         lblB->setText("La lunghezza del tratto B è di mt. : " + TB);
-        Real XL;
-        Real XC;
+        // The reactance of the computed component is that of its value as shown, with two decimals.
+        twobandtrap::Reactances x;
         if (Option1.selected() == 0) {
             lbloutput->setText("L'induttanza della bobina è microH : " + TY);
-            XL = 6.28 * (F1 * y);
-            XC = 159000 / (X * F1);
+            x = twobandtrap::reactances(y, X, F1);
         } else {
             lbloutput->setText("La capacità del condensatore è pF : " + TY);
-            XL = 6.28 * (X * F1);
-            XC = 159000 / (y * F1);
+            x = twobandtrap::reactances(X, y, F1);
         }
-        XL = roundFixed(XL, 1);
-        const QString TXC = formatFixed(XC, 1);
-        showReactances(lblxl, lblxc, XL, TXC);
+        showReactances(lblxl, lblxc, roundFixed(x.XL, 1), formatFixed(x.XC, 1));
     }
 
     Label* Label2 = label("Label2",

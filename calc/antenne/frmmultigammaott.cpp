@@ -2,6 +2,7 @@
 // reactance of 250 ohm on the higher frequency.
 
 #include "trappedarmwindow.h"
+#include "twobandtrap.h"
 
 #include "common/numbers.h"
 #include "common/registry.h"
@@ -32,19 +33,9 @@ private:
         lblavviso->hide();
         const Real F1 = readNumber(txtF1->text());
         const Real F2 = readNumber(txtF2->text());
-        const Real product = F1 * F2;
-        if (product == 0) {
-            warn(missingData, txtF1);
+        if (!frequenciesAccepted(F1 * F2, F1, F2, txtF1))
             return;
-        }
-        if (product < 0)
-            return;
-        if (F1 < F2 + F2 / 5) {
-            warn("FREQUENZE TROPPO VICINE O ERRATE", txtF1);
-            return;
-        }
-        const Real A = 71.15 / F1;
-        const Real B = 0.83 * (71.15 / F2);
+        const auto [A, B] = twobandtrap::arm(F1, F2, 71.15);
         lblA->setText("La lunghezza del tratto A è di mt. : " + formatFixed(A, 2));
         lblB->setText("La lunghezza del tratto B è di mt. : " + formatFixed(B, 2));
         // Both components at 250 ohm on the higher frequency, then the reactances of the values as
@@ -53,12 +44,11 @@ private:
         const QString TC = formatFixed(C, 1);
         const Real L = 250 / (6.28 * F1);
         const QString TL = formatFixed(L, 1);
-        const Real XL = roundFixed(6.28 * (readLocaleNumber(TL) * F1), 1);
-        const QString TXC = formatFixed(159000 / (readLocaleNumber(TC) * F1), 1);
+        const auto x = twobandtrap::reactances(readLocaleNumber(TL), readLocaleNumber(TC), F1);
         lblreattanze->show();
         lblcapacita->setText("LA CAPACITA'  E'  pF  " + TC);
         lblinduttanza->setText("L' INDUTTANZA  E'  " + microSign + "H " + TL);
-        showReactances(lblxl, lblxc, XL, TXC);
+        showReactances(lblxl, lblxc, roundFixed(x.XL, 1), formatFixed(x.XC, 1));
     }
 
     Label* Label2 = label("Label2",

@@ -1,6 +1,7 @@
 #include "trappedarmwindow.h"
 
 #include "antennadrawing.h"
+#include "twobandtrap.h"
 
 #include "common/numbers.h"
 
@@ -31,4 +32,15 @@ void TrappedArmWindow::showReactances(Label* inductive, Label* capacitive, Real 
     capacitive->setText("LA REATTANZA CAPACITIVA E'  " + XC + " Ohm");
     inductive->show();
     capacitive->show();
+}
+
+bool TrappedArmWindow::frequenciesAccepted(Real product, Real F1, Real F2, QWidget* higherFrequency)
+{
+    switch (twobandtrap::check(product, F1, F2)) {
+    case twobandtrap::Verdict::MissingData: warn(missingData, higherFrequency); return false;
+    case twobandtrap::Verdict::Negative: return false;
+    case twobandtrap::Verdict::TooClose: warn("FREQUENZE TROPPO VICINE O ERRATE", higherFrequency); return false;
+    case twobandtrap::Verdict::Accepted: break;
+    }
+    return true;
 }

@@ -10,6 +10,10 @@ class TrappedArmWindow : public CalcWindow {
 protected:
     explicit TrappedArmWindow(const QString& title);
 
+    // The checks before any result (see twobandtrap::check): their messages, with the focus back
+    // in the higher frequency's field; false when nothing is to be computed.
+    bool frequenciesAccepted(Real product, Real F1, Real F2, QWidget* higherFrequency);
+
     // "LA REATTANZA INDUTTIVA E' …" and "LA REATTANZA CAPACITIVA E' …", written and shown.
     static void showReactances(Label* inductive, Label* capacitive, Real XL, const QString& XC);
 
