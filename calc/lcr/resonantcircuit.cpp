@@ -20,7 +20,7 @@ void ResonantCircuitWindow::clearResults()
         result->setText(QString());
 }
 
-std::optional<ResonantCircuitWindow::Resonance> ResonantCircuitWindow::resonance()
+std::optional<Resonance> ResonantCircuitWindow::resonance()
 {
     const Real R = readNumber(txtR->text());
     const Real L = readNumber(txtL->text());
@@ -39,6 +39,11 @@ std::optional<ResonantCircuitWindow::Resonance> ResonantCircuitWindow::resonance
         warn("RESISTENZA TROPPO PICCOLA", txtR, noticeTitle);
         return std::nullopt;
     }
+    return resonanceOf(R, L, C);
+}
+
+Resonance resonanceOf(Real R, Real L, Real C)
+{
     // 159.155 for 10^3/2π with L in µH and C in pF; the reactance then takes 6.28 for 2π.
     Resonance r;
     r.R = R;

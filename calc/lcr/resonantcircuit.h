@@ -8,18 +8,22 @@
 
 #include <optional>
 
+// L microhenry, C picofarad and R ohm at resonance: the frequency, the reactance of either element
+// there, the Q and the bandwidth of the series circuit and the impedance of the parallel one.
+struct Resonance {
+    Real R;
+    Real f0; // MHz
+    Real XL; // ohm, at resonance
+    Real Qs; // series circuit
+    Real Bs; // kHz
+    Real Zp; // ohm
+};
+Resonance resonanceOf(Real R, Real L, Real C);
+
 class ResonantCircuitWindow : public CalcWindow {
 protected:
     ResonantCircuitWindow(const QString& title, const QString& note, const QString& initialR);
 
-    struct Resonance {
-        Real R;
-        Real f0; // MHz
-        Real XL; // ohm, at resonance
-        Real Qs; // series circuit
-        Real Bs; // kHz
-        Real Zp; // ohm
-    };
     // Reads the fields and computes; nothing when a check refuses the values (after its message, or
     // silently for a negative product, with the old results cleared).
     std::optional<Resonance> resonance();
