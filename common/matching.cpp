@@ -1,0 +1,376 @@
+#include "matching.h"
+
+#include "touchstone.h"
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+
+namespace matching {
+
+namespace {
+const Real pi = 3.14159265358979323846;
+
+Real omega(Real hertz) { return 2 * pi * hertz; }
+
+Complex scaled(Complex z, Real k) { return {z.re * k, z.im * k}; }
+// j times x times z.
+Complex timesJ(Complex z, Real x) { return {-(z.im * x), z.re * x}; }
+Real magnitudeSquared(Complex z) { return z.re * z.re + z.im * z.im; }
+
+// An element whose reactance (series) or susceptance (shunt) is what is left of subtracting two
+// nearly equal numbers is no element: its value would be the rounding error of the subtraction.
+constexpr double cancelled = 1e-9;
+// R within this much of Z0 (or G of 1/Z0) is a double root: the two networks of that kind are one.
+constexpr double doubleRoot = 1e-12;
+
+bool isCancelled(Real difference, Real a, Real b) { return abs(difference) <= cancelled * (abs(a) + abs(b)); }
+
+Element seriesElement(Real x, Real w)
+{
+    if (x > 0)
+        return {Part::Inductor, Connection::Series, x / w};
+    return {Part::Capacitor, Connection::Series, 1 / (w * abs(x))};
+}
+
+Element shuntElement(Real b, Real w)
+{
+    if (b > 0)
+        return {Part::Capacitor, Connection::Shunt, b / w};
+    return {Part::Inductor, Connection::Shunt, 1 / (w * abs(b))};
+}
+
+void addOnce(std::vector<Network>& networks, Network n)
+{
+    if (n.elements.empty())
+        return;
+    if (std::find(networks.begin(), networks.end(), n) == networks.end())
+        networks.push_back(std::move(n));
+}
+
+// ±sqrt(a (b - a)), + first: none when a exceeds b, the double root 0 when a is b but for rounding.
+std::vector<Real> roots(Real a, Real b)
+{
+    const Real ratio = a / b;
+    if (abs(1 - ratio) <= doubleRoot)
+        return {0};
+    if (ratio > 1)
+        return {};
+    const Real r = sqrt(a * (b - a));
+    return {r, -r};
+}
+
+Design designChecked(const Load& load, Real z0, Real hertz)
+{
+    Design d;
+    d.outcome = Outcome::Solutions;
+    if (!load.isMeasured() && !load.hasPositiveResistance(hertz))
+        return {Outcome::ResistanceNotPositive, {}};
+    if (hertz <= 0 || z0 <= 0)
+        return {Outcome::FrequencyOrImpedanceNotPositive, {}};
+    if (!load.covers(hertz))
+        return {Outcome::OutsideFile, {}};
+    if (!load.hasPositiveResistance(hertz))
+        return {Outcome::ResistanceNotPositive, {}};
+    const Complex z = *load.impedanceAt(hertz); // a positive resistance: never an open circuit
+    if (twoport::magnitude(z - Complex{z0, 0}) <= cancelled * z0)
+        return {Outcome::AlreadyMatched, {}};
+    const Real R = z.re;
+    const Real X = z.im;
+    const Real w = omega(hertz);
+
+    // Series element next to the load, shunt element across the transmitter: the series element
+    // brings the load to R + jX' with a conductance of exactly 1/Z0, X'^2 = R (Z0 - R); the shunt
+    // element then cancels its susceptance, B = X' / (R Z0).
+    for (const Real xTotal : roots(R, z0)) {
+        Network n;
+        const Real xSeries = xTotal - X;
+        if (!isCancelled(xSeries, xTotal, X))
+            n.elements.push_back(seriesElement(xSeries, w));
+        if (xTotal != 0)
+            n.elements.push_back(shuntElement(xTotal / (R * z0), w));
+        addOnce(d.networks, std::move(n));
+    }
+
+    // Shunt element next to the load, series element towards the transmitter: the shunt element
+    // brings the load's admittance to G + jB' with a resistance of exactly Z0, B'^2 = G (1/Z0 - G);
+    // the series element then cancels its reactance, X = B' Z0 / G.
+    const Complex y = Complex{1, 0} / z;
+    const Real G = y.re;
+    const Real B = y.im;
+    for (const Real bTotal : roots(G, 1 / z0)) {
+        Network n;
+        const Real bShunt = bTotal - B;
+        if (!isCancelled(bShunt, bTotal, B))
+            n.elements.push_back(shuntElement(bShunt, w));
+        if (bTotal != 0)
+            n.elements.push_back(seriesElement(bTotal * z0 / G, w));
+        addOnce(d.networks, std::move(n));
+    }
+    return d;
+}
+
+// The load seen through the network, as a ratio (see Load::Ratio).
+Load::Ratio throughNetwork(const Network& network, Load::Ratio r, Real hertz)
+{
+    for (const Element& e : network.elements) {
+        if (e.connection == Connection::Series)
+            r.numerator = r.numerator + timesJ(r.denominator, reactance(e, hertz)); // Z + jX
+        else
+            r.denominator = r.denominator + timesJ(r.numerator, susceptance(e, hertz)); // 1 / (1/Z + jB)
+    }
+    return r;
+}
+
+Complex inputReflection(const Network& network, const Load& load, Real z0, Real hertz)
+{
+    const Load::Ratio r = throughNetwork(network, load.ratioAt(hertz), hertz);
+    const Complex z0d = scaled(r.denominator, z0);
+    return (r.numerator - z0d) / (r.numerator + z0d);
+}
+
+bool valuesPositive(const Network& network)
+{
+    return std::all_of(network.elements.begin(), network.elements.end(), [](const Element& e) { return e.value > 0; });
+}
+
+// The nearest frequency from `start` (where |Γ| is below `rho`) towards `end` where |Γ| reaches
+// `rho`, over the given samples ordered from `start` outwards; nothing if none reaches it.
+std::optional<Real> firstCrossing(const std::vector<Real>& samples, Real start, Real rho,
+                                  const std::function<Real(Real)>& gammaSquared)
+{
+    const Real rho2 = rho * rho;
+    Real inside = start;
+    for (const Real f : samples) {
+        if (gammaSquared(f) < rho2) {
+            inside = f;
+            continue;
+        }
+        // Halve [inside, f] until it is 1 Hz wide (or the two are neighbouring doubles).
+        Real outside = f;
+        while (abs(outside - inside) > 1) {
+            const Real mid = (inside + outside) / 2;
+            if (mid == inside || mid == outside)
+                break;
+            if (gammaSquared(mid) < rho2)
+                inside = mid;
+            else
+                outside = mid;
+        }
+        return (inside + outside) / 2;
+    }
+    return std::nullopt;
+}
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Conversions
+
+Complex reflection(Complex z, Real z0) { return (z - Complex{z0, 0}) / (z + Complex{z0, 0}); }
+
+std::optional<Complex> impedance(Complex gamma, Real z0)
+{
+    const Complex one{1, 0};
+    if (gamma.re == 1 && gamma.im == 0)
+        return std::nullopt;
+    return scaled((one + gamma) / (one - gamma), z0);
+}
+
+std::optional<Real> swr(Complex gamma)
+{
+    const Real m = twoport::magnitude(gamma);
+    if (m >= 1)
+        return std::nullopt;
+    return (1 + m) / (1 - m);
+}
+
+std::optional<Real> returnLossDb(Complex gamma)
+{
+    const Real m = twoport::magnitude(gamma);
+    if (m == 0)
+        return std::nullopt;
+    return -20 * log10(m);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The load
+
+Load Load::fixed(Complex impedance)
+{
+    Load l;
+    l.fixed_ = impedance;
+    l.file_ = nullptr;
+    return l;
+}
+
+Load Load::measured(std::shared_ptr<const touchstone::OnePort> file)
+{
+    Load l;
+    l.file_ = std::move(file);
+    return l;
+}
+
+Real Load::lowest() const { return file_ ? file_->points.front().hertz : Real(0); }
+
+Real Load::highest() const
+{
+    return file_ ? file_->points.back().hertz : Real(std::numeric_limits<double>::max());
+}
+
+std::vector<Real> Load::knots() const
+{
+    std::vector<Real> out;
+    if (file_) {
+        out.reserve(file_->points.size());
+        for (const touchstone::Point& p : file_->points)
+            out.push_back(p.hertz);
+    }
+    return out;
+}
+
+Load::Ratio Load::ratioAt(Real hertz) const
+{
+    if (!file_)
+        return {fixed_, {1, 0}};
+    // Z = R (1 + Γ) / (1 - Γ)
+    const Complex gamma = file_->reflectionAt(hertz);
+    return {scaled(Complex{1, 0} + gamma, file_->reference), Complex{1, 0} - gamma};
+}
+
+std::optional<Complex> Load::impedanceAt(Real hertz) const
+{
+    const Ratio r = ratioAt(hertz);
+    if (r.denominator.re == 0 && r.denominator.im == 0)
+        return std::nullopt;
+    return r.numerator / r.denominator;
+}
+
+bool Load::hasPositiveResistance(Real hertz) const
+{
+    if (!file_)
+        return fixed_.re > 0;
+    return magnitudeSquared(file_->reflectionAt(hertz)) < 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// L networks
+
+Real reactance(const Element& e, Real hertz)
+{
+    const Real w = omega(hertz);
+    return e.part == Part::Inductor ? w * e.value : -1 / (w * e.value);
+}
+
+Real susceptance(const Element& e, Real hertz)
+{
+    const Real w = omega(hertz);
+    return e.part == Part::Capacitor ? w * e.value : -1 / (w * e.value);
+}
+
+bool operator==(const Network& a, const Network& b)
+{
+    if (a.elements.size() != b.elements.size())
+        return false;
+    for (std::size_t i = 0; i < a.elements.size(); ++i) {
+        const Element& x = a.elements[i];
+        const Element& y = b.elements[i];
+        if (x.part != y.part || x.connection != y.connection)
+            return false;
+        if (abs(x.value - y.value) > cancelled * (abs(x.value) + abs(y.value)))
+            return false;
+    }
+    return true;
+}
+
+Design design(const Load& load, Real z0, Real hertz)
+{
+    return withoutFault([&] { return designChecked(load, z0, hertz); }).value_or(Design{Outcome::OutOfRange, {}});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Across the band
+
+std::optional<Response> responseAt(const Network& network, const Load& load, Real z0, Real hertz)
+{
+    if (!valuesPositive(network) || hertz <= 0 || z0 <= 0)
+        return std::nullopt;
+    return withoutFault([&] {
+        const Load::Ratio r = throughNetwork(network, load.ratioAt(hertz), hertz);
+        const Complex z0d = scaled(r.denominator, z0);
+        Response out;
+        out.hertz = hertz;
+        out.gamma = (r.numerator - z0d) / (r.numerator + z0d);
+        if (r.denominator.re != 0 || r.denominator.im != 0)
+            out.impedance = r.numerator / r.denominator;
+        out.swr = swr(out.gamma);
+        out.returnLossDb = returnLossDb(out.gamma);
+        return out;
+    });
+}
+
+std::optional<std::vector<Response>> sweep(const Network& network, const Load& load, Real z0, Real from,
+                                           Real to, int points)
+{
+    std::vector<Response> out;
+    from = std::max(from, load.lowest());
+    to = std::min(to, load.highest());
+    if (from > to)
+        return out;
+    points = std::max(points, 2);
+    out.reserve(std::size_t(points));
+    const auto steps = withoutFault([&] { return (to - from) / Real(points - 1); });
+    if (!steps)
+        return std::nullopt;
+    for (int i = 0; i < points; ++i) {
+        const Real f = i + 1 == points ? to : from + *steps * Real(i);
+        const std::optional<Response> r = responseAt(network, load, z0, f);
+        if (!r)
+            return std::nullopt;
+        out.push_back(*r);
+    }
+    return out;
+}
+
+std::optional<SwrSpan> swrSpan(const Network& network, const Load& load, Real z0, Real designHertz, Real level)
+{
+    if (!valuesPositive(network) || designHertz <= 0 || z0 <= 0 || level <= 1)
+        return std::nullopt;
+    return withoutFault([&] {
+        SwrSpan span;
+        const auto gammaSquared = [&](Real f) { return magnitudeSquared(inputReflection(network, load, z0, f)); };
+        const Real rho = (level - 1) / (level + 1); // |Γ| at that SWR
+        if (gammaSquared(designHertz) >= rho * rho) {
+            span.neverBelow = true;
+            return span;
+        }
+        const Real lowest = std::max(designHertz / 10, load.lowest());
+        const Real highest = std::min(designHertz * 10, load.highest());
+        // The logarithmic grid outward from the design frequency, with every measured point
+        // between, each side ending at its end of the range.
+        constexpr int stepsPerDecade = 1000;
+        const Real step = pow(10, Real(1) / Real(stepsPerDecade));
+        std::vector<Real> up;
+        std::vector<Real> down;
+        for (Real f = designHertz * step; f < highest; f = f * step)
+            up.push_back(f);
+        up.push_back(highest);
+        for (Real f = designHertz / step; f > lowest; f = f / step)
+            down.push_back(f);
+        down.push_back(lowest);
+        for (const Real k : load.knots()) {
+            if (k > designHertz && k < highest)
+                up.push_back(k);
+            else if (k < designHertz && k > lowest)
+                down.push_back(k);
+        }
+        std::sort(up.begin(), up.end());
+        std::sort(down.begin(), down.end(), [](Real a, Real b) { return a > b; });
+        if (highest > designHertz)
+            span.upper = firstCrossing(up, designHertz, rho, gammaSquared);
+        if (lowest < designHertz)
+            span.lower = firstCrossing(down, designHertz, rho, gammaSquared);
+        return span;
+    });
+}
+
+} // namespace matching
