@@ -134,20 +134,85 @@ bool valuesPositive(const Network& network)
     return std::all_of(network.elements.begin(), network.elements.end(), [](const Element& e) { return e.value > 0; });
 }
 
-// The nearest frequency from `start` (where |Γ| is below `rho`) towards `end` where |Γ| reaches
-// `rho`, over the given samples ordered from `start` outwards; nothing if none reaches it.
-std::optional<Real> firstCrossing(const std::vector<Real>& samples, Real start, Real rho,
+// The frequencies to try outward from the design frequency towards `end`: a logarithmic grid of
+// `stepsPerDecade`, with every measured point in between, ending at `end`; made one at a time,
+// since the search mostly stops after a few steps.
+class Outward {
+public:
+    Outward(Real start, Real end, const std::vector<Real>& knots)
+        : up_(end > start), end_(end), grid_(start), step_(pow(10, Real(1) / Real(stepsPerDecade)))
+    {
+        advanceGrid();
+        if (up_) {
+            knot_ = std::upper_bound(knots.begin(), knots.end(), start);
+            knotsEnd_ = knots.end();
+        } else {
+            // Walked downward from the last measured point below the start.
+            rknot_ = std::make_reverse_iterator(std::lower_bound(knots.begin(), knots.end(), start));
+            rknotsEnd_ = knots.rend();
+        }
+    }
+    // The next frequency, or nothing once `end` has been given.
+    std::optional<Real> next()
+    {
+        if (done_)
+            return std::nullopt;
+        const std::optional<Real> knot = nextKnot();
+        if (knot && beyond(grid_, *knot)) {
+            if (up_)
+                ++knot_;
+            else
+                ++rknot_;
+            return knot;
+        }
+        if (!beyond(end_, grid_)) {
+            done_ = true;
+            return end_;
+        }
+        const Real f = grid_;
+        advanceGrid();
+        return f;
+    }
+
+private:
+    static constexpr int stepsPerDecade = 1000;
+    // Whether a lies beyond b, going outward.
+    bool beyond(Real a, Real b) const { return up_ ? a > b : a < b; }
+    void advanceGrid() { grid_ = up_ ? grid_ * step_ : grid_ / step_; }
+    std::optional<Real> nextKnot() const
+    {
+        if (up_ ? knot_ == knotsEnd_ : rknot_ == rknotsEnd_)
+            return std::nullopt;
+        const Real k = up_ ? *knot_ : *rknot_;
+        if (!beyond(end_, k))
+            return std::nullopt;
+        return k;
+    }
+
+    bool up_;
+    Real end_;
+    Real grid_;
+    Real step_;
+    bool done_ = false;
+    std::vector<Real>::const_iterator knot_, knotsEnd_;
+    std::vector<Real>::const_reverse_iterator rknot_, rknotsEnd_;
+};
+
+// The nearest frequency from `start` (where |Γ| is below `rho`) outward to `end` where |Γ| reaches
+// `rho`; nothing if none does.
+std::optional<Real> firstCrossing(Real start, Real end, const std::vector<Real>& knots, Real rho,
                                   const std::function<Real(Real)>& gammaSquared)
 {
     const Real rho2 = rho * rho;
     Real inside = start;
-    for (const Real f : samples) {
-        if (gammaSquared(f) < rho2) {
-            inside = f;
+    Outward samples(start, end, knots);
+    while (const std::optional<Real> f = samples.next()) {
+        if (gammaSquared(*f) < rho2) {
+            inside = *f;
             continue;
         }
         // Halve [inside, f] until it is 1 Hz wide (or the two are neighbouring doubles).
-        Real outside = f;
+        Real outside = *f;
         while (abs(outside - inside) > 1) {
             const Real mid = (inside + outside) / 2;
             if (mid == inside || mid == outside)
@@ -206,7 +271,12 @@ Load Load::fixed(Complex impedance)
 Load Load::measured(std::shared_ptr<const touchstone::OnePort> file)
 {
     Load l;
+    auto knots = std::make_shared<std::vector<Real>>();
+    knots->reserve(file->points.size());
+    for (const touchstone::Point& p : file->points)
+        knots->push_back(p.hertz);
     l.file_ = std::move(file);
+    l.knots_ = std::move(knots);
     return l;
 }
 
@@ -217,15 +287,10 @@ Real Load::highest() const
     return file_ ? file_->points.back().hertz : Real(std::numeric_limits<double>::max());
 }
 
-std::vector<Real> Load::knots() const
+const std::vector<Real>& Load::knots() const
 {
-    std::vector<Real> out;
-    if (file_) {
-        out.reserve(file_->points.size());
-        for (const touchstone::Point& p : file_->points)
-            out.push_back(p.hertz);
-    }
-    return out;
+    static const std::vector<Real> none;
+    return knots_ ? *knots_ : none;
 }
 
 Load::Ratio Load::ratioAt(Real hertz) const
@@ -345,30 +410,10 @@ std::optional<SwrSpan> swrSpan(const Network& network, const Load& load, Real z0
         }
         const Real lowest = std::max(designHertz / 10, load.lowest());
         const Real highest = std::min(designHertz * 10, load.highest());
-        // The logarithmic grid outward from the design frequency, with every measured point
-        // between, each side ending at its end of the range.
-        constexpr int stepsPerDecade = 1000;
-        const Real step = pow(10, Real(1) / Real(stepsPerDecade));
-        std::vector<Real> up;
-        std::vector<Real> down;
-        for (Real f = designHertz * step; f < highest; f = f * step)
-            up.push_back(f);
-        up.push_back(highest);
-        for (Real f = designHertz / step; f > lowest; f = f / step)
-            down.push_back(f);
-        down.push_back(lowest);
-        for (const Real k : load.knots()) {
-            if (k > designHertz && k < highest)
-                up.push_back(k);
-            else if (k < designHertz && k > lowest)
-                down.push_back(k);
-        }
-        std::sort(up.begin(), up.end());
-        std::sort(down.begin(), down.end(), [](Real a, Real b) { return a > b; });
         if (highest > designHertz)
-            span.upper = firstCrossing(up, designHertz, rho, gammaSquared);
+            span.upper = firstCrossing(designHertz, highest, load.knots(), rho, gammaSquared);
         if (lowest < designHertz)
-            span.lower = firstCrossing(down, designHertz, rho, gammaSquared);
+            span.lower = firstCrossing(designHertz, lowest, load.knots(), rho, gammaSquared);
         return span;
     });
 }

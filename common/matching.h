@@ -76,9 +76,9 @@ public:
     Real lowest() const;
     Real highest() const;
     bool covers(Real hertz) const { return hertz >= lowest() && hertz <= highest(); }
-    // The measured frequencies, for searches that must not step over a narrow feature of the file;
-    // empty for a typed load.
-    std::vector<Real> knots() const;
+    // The measured frequencies in increasing order, for searches that must not step over a narrow
+    // feature of the file; empty for a typed load.
+    const std::vector<Real>& knots() const;
 
     // The load as the ratio of two numbers, Z = numerator / denominator: so an open circuit
     // (denominator 0) goes through a network without ever becoming an infinite impedance.
@@ -95,6 +95,7 @@ public:
 private:
     Complex fixed_{50, 0};
     std::shared_ptr<const touchstone::OnePort> file_;
+    std::shared_ptr<const std::vector<Real>> knots_;
 };
 
 // ---------------------------------------------------------------------------------------------

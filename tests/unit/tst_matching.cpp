@@ -301,6 +301,23 @@ private slots:
         QCOMPARE(int(sweep(n, file, 50, 8e6, 9e6)->size()), 0);
     }
 
+    // A resonance of the antenna seen at one measured point only (Γ of 0.9 at 7.150 MHz among points
+    // of -0.6 every kHz) lies between two steps of the search's grid: the measured points are
+    // searched too, so the SWR of 2 is found just below it, not at 8.6 MHz.
+    void aNarrowFeatureOfTheFileIsNotSteppedOver()
+    {
+        auto f = std::make_shared<touchstone::OnePort>();
+        for (int k = 0; k <= 400; ++k) {
+            const double hertz = 6.9e6 + k * 1e3;
+            f->points.push_back({hertz, {hertz == 7.15e6 ? 0.9 : -0.6, 0}});
+        }
+        const Load file = Load::measured(f);
+        const Network n = firstNetwork(12.5, 0, 7.1e6);
+        const auto span = matching::swrSpan(n, file, 50, 7.1e6, 2);
+        QVERIFY(span && span->upper && !span->lower);
+        QVERIFY2(std::abs(span->upper->value() - 7149174.678) < 0.51, qPrintable(QString::number(span->upper->value(), 'f', 3)));
+    }
+
     // A measured point at or beyond the edge of the chart (|Γ| >= 1): no positive resistance, told
     // as such, and the network's response is still computed.
     void noisyPointsNearTheEdge_data()
