@@ -60,6 +60,11 @@ std::vector<Real> roots(Real a, Real b)
     return {r, -r};
 }
 
+bool valuesPositive(const Network& network)
+{
+    return std::all_of(network.elements.begin(), network.elements.end(), [](const Element& e) { return e.value > 0; });
+}
+
 Design designChecked(const Load& load, Real z0, Real hertz)
 {
     Design d;
@@ -107,6 +112,10 @@ Design designChecked(const Load& load, Real z0, Real hertz)
             n.elements.push_back(seriesElement(bTotal * z0 / G, w));
         addOnce(d.networks, std::move(n));
     }
+    // A value that underflowed to nothing (a frequency near the top of the double range) is no part.
+    for (const Network& n : d.networks)
+        if (!valuesPositive(n))
+            return {Outcome::OutOfRange, {}};
     return d;
 }
 
@@ -127,11 +136,6 @@ Complex inputReflection(const Network& network, const Load& load, Real z0, Real 
     const Load::Ratio r = throughNetwork(network, load.ratioAt(hertz), hertz);
     const Complex z0d = scaled(r.denominator, z0);
     return (r.numerator - z0d) / (r.numerator + z0d);
-}
-
-bool valuesPositive(const Network& network)
-{
-    return std::all_of(network.elements.begin(), network.elements.end(), [](const Element& e) { return e.value > 0; });
 }
 
 // The frequencies to try outward from the design frequency towards `end`: a logarithmic grid of

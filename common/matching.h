@@ -68,7 +68,7 @@ class Load {
 public:
     Load() = default; // 50 ohm
     static Load fixed(Complex impedance);
-    static Load measured(std::shared_ptr<const touchstone::OnePort> file);
+    static Load measured(std::shared_ptr<const touchstone::OnePort> file); // as read: one point or more
 
     bool isMeasured() const { return file_ != nullptr; }
     // The frequencies the load is known at: everything for a typed load, the file's first to last
