@@ -377,6 +377,26 @@ std::optional<Response> responseAt(const Network& network, const Load& load, Rea
     });
 }
 
+std::optional<std::vector<Complex>> path(const Network& network, const Load& load, Real z0, Real hertz)
+{
+    if (!valuesPositive(network) || hertz <= 0 || z0 <= 0)
+        return std::nullopt;
+    return withoutFault([&] {
+        std::vector<Complex> out;
+        Load::Ratio r = load.ratioAt(hertz);
+        const auto gamma = [&] {
+            const Complex z0d = scaled(r.denominator, z0);
+            return (r.numerator - z0d) / (r.numerator + z0d);
+        };
+        out.push_back(gamma());
+        for (const Element& e : network.elements) {
+            r = throughNetwork(Network{{e}}, r, hertz);
+            out.push_back(gamma());
+        }
+        return out;
+    });
+}
+
 std::optional<std::vector<Response>> sweep(const Network& network, const Load& load, Real z0, Real from,
                                            Real to, int points)
 {

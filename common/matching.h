@@ -5,6 +5,13 @@
 // values as a trimmer at the bench, and draws what this module computes: the reflection coefficient
 // seen by the transmitter, its SWR, and where along the band the SWR reaches 1.5 or 2.
 //
+// How the bench goes round: Load::fixed(R + jX), or Load::measured() of a file read with
+// touchstone::read(); design(load, Z0, f) gives the rows of its list, or the Outcome its note tells;
+// the chosen Network, with its values nudged in place; path() for the arcs on the chart from the
+// load to the centre; sweep() for the trace of Γ across the band and the SWR curve below the chart;
+// responseAt() for the SWR at the band edges (or at ±1 %); swrSpan() at 1.5 and 2. A point under
+// the mouse is withoutFault(impedance(Γ, Z0)).
+//
 // Units: ohm, siemens, hertz, henry, farad. ω = 2πf with π exact (not the 6.28 of older windows).
 // Z0 is the transmitter's resistance, real and positive; Γ is always against a stated resistance.
 //
@@ -160,6 +167,10 @@ struct Response {
 // Nothing on an arithmetic fault, or when an element value is not positive (a trimmer typed to 0).
 // A measured load is taken at the nearest end point outside its file.
 std::optional<Response> responseAt(const Network& network, const Load& load, Real z0, Real hertz);
+// Γ against Z0 at the load and after each element of the network, towards the transmitter: the
+// ends of the arcs the chart draws (a series element moves along a circle of constant resistance, a
+// shunt one along a circle of constant conductance). Nothing as for responseAt.
+std::optional<std::vector<Complex>> path(const Network& network, const Load& load, Real z0, Real hertz);
 // `points` frequencies evenly spaced from `from` to `to`, both included (at least 2), cut to the
 // frequencies a measured load covers; the window draws the trace of Γ on the chart and the SWR
 // curve below it from these (401 points by default). Nothing on a fault anywhere.

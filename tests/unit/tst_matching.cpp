@@ -214,6 +214,18 @@ private slots:
         QVERIFY(z1 && std::abs(z1->re.value() - 50.99257) < 1e-5 && std::abs(z1->im.value() + 1.90556) < 1e-5);
     }
 
+    // From the load (-0.6) along the circle of 12.5 ohm to 12.5 + j21.65 ohm, then to the centre.
+    void thePathOnTheChart()
+    {
+        const Network n = firstNetwork(12.5, 0, 7.1e6);
+        const auto p = path(n, Load::fixed({12.5, 0}), 50, 7.1e6);
+        QVERIFY(p);
+        QCOMPARE(int(p->size()), 3);
+        QVERIFY(std::abs(p->at(0).re.value() + 0.6) < 1e-12 && std::abs(p->at(0).im.value()) < 1e-12);
+        QVERIFY(std::abs(p->at(1).re.value() + 0.4285714) < 1e-7 && std::abs(p->at(1).im.value() - 0.4948717) < 1e-7);
+        QVERIFY(twoport::magnitude(p->at(2)).value() < 1e-9);
+    }
+
     void aTrimmerAtZeroIsRefused()
     {
         Network n = firstNetwork(12.5, 0, 7.1e6);
