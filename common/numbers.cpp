@@ -207,6 +207,32 @@ Real readLocaleNumber(const QString& text)
     return parsedOrOverflow(number);
 }
 
+std::optional<Real> readDataNumber(std::string_view token)
+{
+    const char* first = token.data();
+    const char* last = first + token.size();
+    // from_chars takes no plus sign; one is allowed before the digits, not before a minus.
+    if (first != last && *first == '+' && last - first > 1 && first[1] != '-')
+        ++first;
+    // Only digits, one point, an exponent and signs: this also keeps out "inf", "nan" and "0x".
+    for (const char* p = first; p != last; ++p)
+        if (!((*p >= '0' && *p <= '9') || *p == '.' || *p == 'e' || *p == 'E' || *p == '-' || *p == '+'))
+            return std::nullopt;
+    double v = 0.0;
+    const auto [end, error] = std::from_chars(first, last, v);
+    if (end != last || first == last)
+        return std::nullopt;
+    if (error == std::errc::result_out_of_range) {
+        const bool negative = *first == '-';
+        if (aboveDoubleRange(first + (negative ? 1 : 0), last))
+            return std::nullopt;
+        return Real(negative ? -0.0 : 0.0); // below the smallest subnormal
+    }
+    if (error != std::errc())
+        return std::nullopt;
+    return Real(v);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Writing
 
@@ -445,6 +471,40 @@ QString formatPattern(Single v, const QString& picture) { return patternText(dou
 QString formatGeneral(Real v) { return generalText(checked(v.value()).value(), doubleDigits); }
 QString formatGeneral(Single v) { return generalText(double(v.raw()), singleDigits); }
 QString formatGeneralInteger(std::int64_t v) { return QString::fromStdString(std::to_string(v)); }
+
+QString formatForTyping(Real v)
+{
+    const double value = checked(v.value()).value();
+    if (value == 0.0)
+        return QStringLiteral("0");
+    // The shortest digits that read back as this double, in the form d.ddde-07.
+    char buf[64];
+    const char* end = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific).ptr;
+    const std::string s(static_cast<const char*>(buf), end);
+    const auto e = s.find('e');
+    std::string digits;
+    for (std::size_t k = 0; k < e; ++k)
+        if (s[k] != '.')
+            digits += s[k];
+    const int exponent = std::atoi(s.c_str() + e + 1); // power of ten of the first digit
+    std::string out = value < 0 ? "-" : "";
+    if (exponent >= doubleDigits || exponent < -4) {
+        out += digits.substr(0, 1);
+        if (digits.size() > 1)
+            out += "." + digits.substr(1);
+        const std::string power = std::to_string(std::abs(exponent));
+        out += std::string(exponent < 0 ? "E-" : "E+") + (power.size() < 2 ? "0" : "") + power;
+    } else if (exponent >= 0) {
+        const std::size_t whole = std::size_t(exponent) + 1;
+        if (digits.size() <= whole)
+            out += digits + std::string(whole - digits.size(), '0');
+        else
+            out += digits.substr(0, whole) + "." + digits.substr(whole);
+    } else {
+        out += "0." + std::string(std::size_t(-exponent - 1), '0') + digits;
+    }
+    return QString::fromLatin1(out);
+}
 
 Real roundFixed(Real v, int n) { return readLocaleNumber(formatFixed(v, n)); }
 Real roundPattern(Real v, const QString& picture) { return readLocaleNumber(formatPattern(v, picture)); }

@@ -12,6 +12,8 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 // The regional number settings the formatters write with; taken from the user's locale at start-up.
 struct RegionalSettings {
@@ -32,6 +34,11 @@ struct RegionalSettings {
 // Reading.
 Real readNumber(const QString& text);       // what the user typed: "." decimal point, stops at the first misfit
 Real readLocaleNumber(const QString& text); // a text written by formatFixed or formatPattern; else a conversion fault
+// One number of a data file saved by an instrument (a Touchstone file of a NanoVNA): the whole token
+// in the C form ("1.5e9", "-0.25", ".5", "+3", "5."), whatever the regional settings. Nothing when
+// any character does not belong to the number (no comma, no blank, no "D" exponent, no "inf" or
+// "nan") or when the value lies beyond the double range; a value below the smallest double reads 0.
+std::optional<Real> readDataNumber(std::string_view token);
 
 // Writing. n is the number of decimals, -1 for the regional default. Integers are written exactly
 // (the integer forms are templates so that a double never slips into them by conversion).
@@ -48,6 +55,15 @@ QString formatGeneral(Real v);
 QString formatGeneral(Single v);
 QString formatGeneralInteger(std::int64_t v);
 template <std::integral I> QString formatGeneral(I v) { return formatGeneralInteger(std::int64_t(v)); }
+
+// A number put into a field the user may edit (a value passed from another window, a band centre,
+// a nudged component), written as the user would type it: "." as the decimal point whatever the
+// regional settings, no grouping, and the fewest significant digits that readNumber reads back as
+// the very same double. 7.1 gives "7.1" (formatFixed would write "7,100", which reads back as 7),
+// 0.1 + 0.2 gives "0.30000000000000004". From 1E+15 up and below 0.0001 it takes the exponent form
+// "1.5E-07", as formatGeneral does; zero and minus zero give "0". To show fewer digits, round the
+// value first.
+QString formatForTyping(Real v);
 
 // The rounding idiom: format a value, read the text back.
 Real roundFixed(Real v, int n);                       // readLocaleNumber(formatFixed(v, n))

@@ -1,4 +1,5 @@
-// Reading and writing numbers: the examples and edge cases users meet in every window.
+// Reading and writing numbers: the examples and edge cases users meet in every window, the values
+// written back into fields, and the numbers of data files.
 
 #include "common/numbers.h"
 
@@ -7,6 +8,7 @@
 #include <QScopeGuard>
 
 #include <clocale>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -297,6 +299,89 @@ private slots:
         QCOMPARE(roundPattern(Real(50.118723), "#,##0.##").value(), 50.12);
         QCOMPARE(roundPattern(Real(1000.0), "#,##0.##").value(), 1000.0);
         QCOMPARE(roundPattern(Real(std::numeric_limits<double>::max()), "###,###").value(), 1.79769313486231e308);
+    }
+
+    // A value put back into a field: written as the user types it, read back as the same double,
+    // whatever the regional settings.
+    void formatForTyping_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a band centre") << 7.1 << "7.1";
+        QTest::newRow("no trailing zeros") << 100.0 << "100";
+        QTest::newRow("no grouping") << 1234567.0 << "1234567";
+        QTest::newRow("negative") << -12.75 << "-12.75";
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("minus zero") << -0.0 << "0";
+        QTest::newRow("a sum that is not 0.3") << 0.1 + 0.2 << "0.30000000000000004";
+        QTest::newRow("a third") << 1.0 / 3 << "0.3333333333333333";
+        QTest::newRow("a designed capacitance in pF") << 776.5195710166086 << "776.5195710166086";
+        QTest::newRow("a designed inductance in uH") << 0.48532473188538033 << "0.48532473188538033";
+        QTest::newRow("a decimal that is not exact") << 14.175 << "14.175";
+        QTest::newRow("seventeen digits below 1E+15") << 123456789012345.67 << "123456789012345.67";
+        QTest::newRow("just below 1E+15") << 999999999999999.0 << "999999999999999";
+        QTest::newRow("1E+15") << 1e15 << "1E+15";
+        QTest::newRow("0.0001 stays plain") << 0.0001 << "0.0001";
+        QTest::newRow("below 0.0001") << 0.00009 << "9E-05";
+        QTest::newRow("tiny") << 1.5e-7 << "1.5E-07";
+        QTest::newRow("tiny negative") << -3.3e-10 << "-3.3E-10";
+        QTest::newRow("huge") << 1e300 << "1E+300";
+        QTest::newRow("largest double") << std::numeric_limits<double>::max() << "1.7976931348623157E+308";
+        QTest::newRow("smallest subnormal") << std::numeric_limits<double>::denorm_min() << "5E-324";
+    }
+    void formatForTyping()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        for (const bool english : {false, true}) {
+            RegionalSettings::use(english ? RegionalSettings::english() : RegionalSettings::italian());
+            QCOMPARE(::formatForTyping(Real(value)), text);
+            const double back = ::readNumber(text).value();
+            QVERIFY2(std::memcmp(&back, &value, sizeof back) == 0 || (value == 0 && back == 0),
+                     qPrintable(QString::number(back, 'g', 17)));
+        }
+    }
+
+    // What an instrument writes into a data file: the whole token or nothing.
+    void readDataNumber_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<double>("value");
+        QTest::newRow("exponent") << "1.5e9" << true << 1.5e9;
+        QTest::newRow("capital exponent with sign") << "-6E-1" << true << -0.6;
+        QTest::newRow("negative") << "-0.25" << true << -0.25;
+        QTest::newRow("leading point") << ".5" << true << 0.5;
+        QTest::newRow("trailing point") << "5." << true << 5.0;
+        QTest::newRow("plus") << "+3" << true << 3.0;
+        QTest::newRow("below the smallest double") << "1e-400" << true << 0.0;
+        QTest::newRow("empty") << "" << false << 0.0;
+        QTest::newRow("a sign alone") << "-" << false << 0.0;
+        QTest::newRow("plus alone") << "+" << false << 0.0;
+        QTest::newRow("two signs") << "+-1" << false << 0.0;
+        QTest::newRow("decimal comma") << "0,5" << false << 0.0;
+        QTest::newRow("two points") << "1.2.3" << false << 0.0;
+        QTest::newRow("D exponent") << "1D3" << false << 0.0;
+        QTest::newRow("exponent without digits") << "1e" << false << 0.0;
+        QTest::newRow("exponent alone") << "e5" << false << 0.0;
+        QTest::newRow("unit after") << "7MHz" << false << 0.0;
+        QTest::newRow("hexadecimal") << "0x10" << false << 0.0;
+        QTest::newRow("inf") << "inf" << false << 0.0;
+        QTest::newRow("minus infinity") << "-infinity" << false << 0.0;
+        QTest::newRow("nan") << "nan" << false << 0.0;
+        QTest::newRow("beyond the double range") << "1e400" << false << 0.0;
+        QTest::newRow("400 digits") << QString(400, QLatin1Char('9')) << false << 0.0;
+    }
+    void readDataNumber()
+    {
+        QFETCH(QString, token);
+        QFETCH(bool, valid);
+        QFETCH(double, value);
+        const QByteArray bytes = token.toLatin1();
+        const std::optional<Real> got = ::readDataNumber(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        QCOMPARE(got.has_value(), valid);
+        if (got)
+            QCOMPARE(got->value(), value);
     }
 
     // Qt hands the environment's locale to the C library at start-up; on an Italian system its
