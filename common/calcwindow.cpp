@@ -278,8 +278,13 @@ Button* CalcWindow::printButton(const QString& name, const QString& caption, Twi
 {
     auto* b = place(new Button(parentOr(parent), Button::Role::Print), name, at);
     b->setText(caption);
-    b->onClick([this] { printing::printWindow(this, client()); });
+    b->onClick([this] { printWithout({}); });
     return b;
+}
+
+void CalcWindow::printWithout(std::initializer_list<QWidget*> leftOut)
+{
+    printing::printWindow(this, client(), QList<QWidget*>(leftOut));
 }
 
 Frame* CalcWindow::frame(const QString& name, const QString& caption, Twips at, QWidget* parent)

@@ -114,6 +114,10 @@ protected:
     Button* closeButton(const QString& name, const QString& caption, Twips at, QWidget* parent = nullptr);
     // Prints an image of the client area as it stands (common/printing.h).
     Button* printButton(const QString& name, const QString& caption, Twips at, QWidget* parent = nullptr);
+    // What a print button does, with some controls (buttons, which mean nothing on paper) left off
+    // the page. The window is afterwards exactly as it was: the same controls shown, the same focus
+    // and selection.
+    void printWithout(std::initializer_list<QWidget*> leftOut);
     Frame* frame(const QString& name, const QString& caption, Twips at, QWidget* parent = nullptr);
     OptionButton* option(OptionGroup& group, int index, const QString& caption, Twips at, QWidget* parent = nullptr);
     // A whole control array in one declaration, owned by the window:

@@ -7,13 +7,10 @@
 #include "common/calcwindow.h"
 #include "common/numbers.h"
 #include "common/pictureicon.h"
-#include "common/printing.h"
 #include "common/registry.h"
 #include "common/schematic.h"
 
 #include <QPainter>
-
-#include <array>
 
 namespace {
 constexpr int drawingLeft = 240;
@@ -61,7 +58,8 @@ public:
         Label8->hide();
         Label10->hide();
         cmdcalcola->onClick([this] { calculate(); });
-        cmdstampa->onClick([this] { print(); });
+        // The page shows the antenna and its figures, not the buttons.
+        cmdstampa->onClick([this] { printWithout({cmdcalcola, cmdesci, cmdstampa}); });
     }
 
 private:
@@ -118,16 +116,6 @@ private:
         lblspireL2->setText("LA BOBINA L 2 E' COMPOSTA DA " + formatGeneral(N2) + coil);
         Label8->show();
         Label10->show();
-    }
-
-    void print()
-    {
-        const std::array<QWidget*, 3> buttons{cmdcalcola, cmdesci, cmdstampa};
-        for (QWidget* b : buttons)
-            b->hide();
-        printing::printWindow(this, client());
-        for (QWidget* b : buttons)
-            b->show();
     }
 
     Label* Label1 = label("Label1", "FREQUENZA in MHz", {240, 300, 2760, 255});

@@ -8,7 +8,6 @@
 #include "common/calcwindow.h"
 #include "common/numbers.h"
 #include "common/pictureicon.h"
-#include "common/printing.h"
 #include "common/registry.h"
 #include "common/schematic.h"
 #include "common/texts.h"
@@ -61,7 +60,8 @@ public:
         // Room for the result frames that the first calculation uncovers.
         setSizeTwips(14100, 9300);
         cmdcalcola->onClick([this] { calculate(); });
-        cmdstampa->onClick([this] { print(); });
+        // The page shows the antenna and its figures, not the buttons.
+        cmdstampa->onClick([this] { printWithout({cmdcalcola, cmdesci, cmdstampa}); });
         cmdawg->onClick([this] { openWindow("frmawg", {Placement{180, 180}, Placement{4100, 2800}, ShowAs::Modeless}); });
     }
 
@@ -138,16 +138,6 @@ private:
         lblefficienza->setText("IL RENDIMENTO E' CIRCA DEL " + efficiency + "  % PARI A " + dB + " dB");
         Label5->show();
         Label11->show();
-    }
-
-    void print()
-    {
-        const std::array<QWidget*, 3> buttons{cmdcalcola, cmdesci, cmdstampa};
-        for (QWidget* b : buttons)
-            b->hide();
-        printing::printWindow(this, client());
-        for (QWidget* b : buttons)
-            b->show();
     }
 
     Label* Label1 = label("Label1", "frequenza in MHz", {360, 300, 3600, 255});

@@ -7,14 +7,11 @@
 #include "common/calcwindow.h"
 #include "common/numbers.h"
 #include "common/pictureicon.h"
-#include "common/printing.h"
 #include "common/registry.h"
 #include "common/windowmanager.h"
 
 #include <QDate>
 #include <QLocale>
-
-#include <array>
 
 namespace {
 enum Shape { Circular, Octagonal, Square };
@@ -161,17 +158,12 @@ private:
     // The page is the window itself with the date line in place of the buttons.
     void print()
     {
-        const std::array<QWidget*, 4> buttons{cmdcalcola, cmdinfo, cmdExit, cmdstampa};
-        for (QWidget* b : buttons)
-            b->hide();
         const QString before = lbldata->text();
         lbldata->show();
         lbldata->setText("STAMPA DEL " + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
-        printing::printWindow(this, client());
+        printWithout({cmdcalcola, cmdinfo, cmdExit, cmdstampa});
         lbldata->hide();
         lbldata->setText(before);
-        for (QWidget* b : buttons)
-            b->show();
     }
 
     Label* Label1 = label("Label1", " ANTENNE MAGNETICHE A LOOP   parametri   principali ", {720, 240, 9840, 420});
