@@ -6,7 +6,6 @@
 
 #include "common/calcwindow.h"
 #include "common/numbers.h"
-#include "common/pictureicon.h"
 #include "common/registry.h"
 #include "common/schematic.h"
 
@@ -51,8 +50,6 @@ public:
         lbll2->setToolTip("cilindro superiore");
         for (Label* l : {lblspireL1, lblspireL2})
             l->setToolTip("a parità d'induttanza le bobine possono essere diversamente realizzate");
-        cmdesci->setIcon(pictureIcon(":/assets/exit.svg"));
-        cmdesci->setIconSize(QSize(28, 28));
         for (Label* l : {Label7, Label8, Label10})
             setFontStyle(l, 8, true);
         Label8->hide();
@@ -126,7 +123,7 @@ private:
     TextBox* txtlbobina = textBox("txtlbobina", {3060, 1215, 1200, 315});
     Button* cmdcalcola = button("cmdcalcola", "CALCOLA", {4920, 6780, 2040, 450});
     Button* cmdstampa = printButton("cmdstampa", "S T A M P A", {7140, 6780, 2040, 450});
-    Button* cmdesci = closeButton("cmdesci", "", {9360, 6690, 720, 600});
+    Button* cmdesci = pictureCloseButton("cmdesci", {9360, 6780, 720, 450});
 
     Drawing* Picture1 = drawing("Picture1", {drawingLeft, drawingTop, int(eh::drawingWidth), int(eh::drawingHeight)},
                                 paintNetwork);

@@ -7,7 +7,6 @@
 
 #include "common/calcwindow.h"
 #include "common/numbers.h"
-#include "common/pictureicon.h"
 #include "common/registry.h"
 #include "common/schematic.h"
 #include "common/texts.h"
@@ -48,8 +47,6 @@ public:
         txtsezfilo->setToolTip(" 2 - 3  mm");
         txtspaziatura->setToolTip("MISURATO DA CRESTA A CRESTA");
         txtdiametrobobina->setToolTip("può differire dal diametro dei cilindri");
-        cmdesci->setIcon(pictureIcon(":/assets/exit.svg"));
-        cmdesci->setIconSize(QSize(28, 28));
         for (Label* l : {lblfantasma, Label10, Label11, Label5})
             setFontStyle(l, 8, true);
         for (QWidget* w : frames())
@@ -155,7 +152,7 @@ private:
     Button* cmdcalcola = button("cmdcalcola", "CALCOLA", {10560, 360, 2640, 450});
     Button* cmdstampa = printButton("cmdstampa", "S T A M P A", {10560, 960, 2640, 450});
     Button* cmdawg = button("cmdawg", "Conversioni AWG", {10560, 1560, 2640, 450});
-    Button* cmdesci = closeButton("cmdesci", "", {10560, 2160, 720, 600});
+    Button* cmdesci = pictureCloseButton("cmdesci", {10560, 2160, 720, 450});
     Label* Label10 = label("Label10",
                            "IL PASSO DELLE SPIRE NON PUO' ESSERE INFERIORE  AL  DIAMETRO  DEL  FILO  E COINCIDE  QUANDO  "
                            "SONO  SERRATE",

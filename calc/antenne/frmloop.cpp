@@ -6,7 +6,6 @@
 
 #include "common/calcwindow.h"
 #include "common/numbers.h"
-#include "common/pictureicon.h"
 #include "common/registry.h"
 #include "common/windowmanager.h"
 
@@ -45,8 +44,6 @@ public:
         lblcaptionCC->setToolTip("clicca su info condensatore");
         cdmcondensatore->setToolTip("accoppiamento capacitivo");
         cmdstampa->setToolTip("stampa dei dati ottenuti");
-        cmdExit->setIcon(pictureIcon(":/assets/exit.svg"));
-        cmdExit->setIconSize(QSize(28, 28));
         cmdExit->setToolTip("esci");
         setFontStyle(lbldata, 9, true);
 
@@ -190,7 +187,7 @@ private:
     Button* cmdinfo = button("cmdinfo", "I N F O", {2880, 4620, 2040, 450});
     Button* cdmcondensatore = button("cdmcondensatore", "Info condensatore", {720, 5220, 2040, 450});
     Button* cmdstampa = printButton("cmdstampa", "Stampa", {2880, 5220, 2040, 450});
-    Button* cmdExit = closeButton("cmdExit", "", {720, 5820, 720, 600});
+    Button* cmdExit = pictureCloseButton("cmdExit", {720, 5820, 720, 450});
     Label* lbldata = label("lbldata", "", {720, 6600, 4200, 300});
 
     Label* lblcaptionlunghezza = label("lblcaptionlunghezza", "Lunghezza del loop in cm.", caption(0));
