@@ -27,6 +27,8 @@ class frmloop : public CalcWindow {
 public:
     frmloop() : CalcWindow("ANTENNE MAGNETICHE A LOOP DI PICCOLA DIMENSIONE")
     {
+        // As much room right of the value boxes (which end at 14160) as left of the fields (720).
+        setSizeTwips(15000, 8190);
         setFontStyle(Label1, 12, true);
         setFontStyle(lblfantasma, 9, true);
         setFontStyle(lblarea, 9, true);
