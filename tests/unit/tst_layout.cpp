@@ -146,23 +146,12 @@ QRect textLinesOf(QLabel* l)
     }
     if (text.trimmed().isEmpty())
         return {};
-    const QFontMetrics fm(font);
-    QRect area = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
-    int indent = l->indent();
-    if (indent < 0)
-        indent = l->frameWidth() > 0 ? l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
-    const Qt::Alignment a = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
-    if (a & Qt::AlignLeft)
-        area.setLeft(area.left() + indent);
-    else if (a & Qt::AlignRight)
-        area.setRight(area.right() - indent);
-    if (a & Qt::AlignTop)
-        area.setTop(area.top() + indent);
-    else if (a & Qt::AlignBottom)
-        area.setBottom(area.bottom() - indent);
-    const int flags = int(a) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+    // A frameless label lays its text out in its contents less its margin (only result labels,
+    // which count whole, have an indent).
+    const QRect area = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    const int flags = int(QStyle::visualAlignment(l->layoutDirection(), l->alignment())) | (l->wordWrap() ? Qt::TextWordWrap : 0);
     // What lies outside the label is not painted.
-    return fm.boundingRect(area, flags, text).intersected(l->rect());
+    return QFontMetrics(font).boundingRect(area, flags, text).intersected(l->rect());
 }
 
 // What of a control must keep clear of the window's edge, in its own coordinates. A label's box, or
