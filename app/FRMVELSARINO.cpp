@@ -6,7 +6,6 @@
 #include "startup.h"
 
 #include "common/calcwindow.h"
-#include "common/pictureicon.h"
 #include "common/registry.h"
 #include "common/windowmanager.h"
 
@@ -72,8 +71,6 @@ public:
         LBLVERSIONE->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         setForeColor(LBLVERSIONE, QColor(250, 240, 215));
 
-        cdmexit->setIcon(pictureIcon(":/assets/exit.svg"));
-        cdmexit->setIconSize(QSize(30, 30));
         cdmexit->setToolTip("CHIUDI TUTTO");
         cdmexit->onClick([] {
             if (showMessage("SEI SICURO ?", "AVVISO", MessageIcon::Question) ==
@@ -95,7 +92,7 @@ public:
 private:
     Label* lbltitolo = label("lbltitolo", "VELSARINO", {360, 240, 3300, 600});
     Label* LBLVERSIONE = label("LBLVERSIONE", " vers. 2.10", {5700, 5460, 1500, 255});
-    Button* cdmexit = button("cdmexit", QString(), {7500, 5220, 720, 600});
+    Button* cdmexit = pictureCloseButton("cdmexit", {7500, 5220, 720, 600});
     Timer* Timer1 = timer("Timer1");
 };
 

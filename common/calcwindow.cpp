@@ -2,6 +2,7 @@
 
 #include "copytext.h"
 #include "handlers.h"
+#include "pictureicon.h"
 #include "pictures.h"
 #include "printing.h"
 #include "registry.h"
@@ -13,6 +14,8 @@
 #include <QMenu>
 #include <QShortcut>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 // The toolkit the sizes were drawn for counted the title bar and the border in a window's size
@@ -274,12 +277,27 @@ Button* CalcWindow::closeButton(const QString& name, const QString& caption, Twi
     return b;
 }
 
+Button* CalcWindow::pictureCloseButton(const QString& name, Twips at, QWidget* parent)
+{
+    Button* b = closeButton(name, QString(), at, parent);
+    b->setIcon(pictureIcon(QStringLiteral(":/assets/exit.svg")));
+    // The picture fills the button but for a border of five pixels all round.
+    const int side = std::max(std::min(b->width(), b->height()) - 10, 8);
+    b->setIconSize(QSize(side, side));
+    return b;
+}
+
 Button* CalcWindow::printButton(const QString& name, const QString& caption, Twips at, QWidget* parent)
 {
     auto* b = place(new Button(parentOr(parent), Button::Role::Print), name, at);
     b->setText(caption);
-    b->onClick([this] { printing::printWindow(this, client()); });
+    b->onClick([this] { printWithout({}); });
     return b;
+}
+
+void CalcWindow::printWithout(std::initializer_list<QWidget*> leftOut)
+{
+    printing::printWindow(this, client(), QList<QWidget*>(leftOut));
 }
 
 Frame* CalcWindow::frame(const QString& name, const QString& caption, Twips at, QWidget* parent)

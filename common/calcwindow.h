@@ -112,8 +112,15 @@ protected:
     TextBox* textBox(ControlArray<TextBox>& array, int index, Twips at, QWidget* parent = nullptr);
     Button* button(const QString& name, const QString& caption, Twips at, QWidget* parent = nullptr);
     Button* closeButton(const QString& name, const QString& caption, Twips at, QWidget* parent = nullptr);
+    // A close button that shows the exit picture and no caption, the picture as large as the
+    // button's height allows. Give it the height of the text buttons of its row.
+    Button* pictureCloseButton(const QString& name, Twips at, QWidget* parent = nullptr);
     // Prints an image of the client area as it stands (common/printing.h).
     Button* printButton(const QString& name, const QString& caption, Twips at, QWidget* parent = nullptr);
+    // What a print button does, with some controls (buttons, which mean nothing on paper) left off
+    // the page. The window is afterwards exactly as it was: the same controls shown, the same focus
+    // and selection.
+    void printWithout(std::initializer_list<QWidget*> leftOut);
     Frame* frame(const QString& name, const QString& caption, Twips at, QWidget* parent = nullptr);
     OptionButton* option(OptionGroup& group, int index, const QString& caption, Twips at, QWidget* parent = nullptr);
     // A whole control array in one declaration, owned by the window:

@@ -4,12 +4,16 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QWidget>
+
+#include <vector>
 
 namespace printing {
 
@@ -35,12 +39,111 @@ Destination& destination()
     static Destination d{machineHasPrinter, machinePdfChoice, machinePrint};
     return d;
 }
+
+// While it lives, the window shows no focus and no selected text; afterwards both are back as
+// they were. The focus leaves first, so that hiding the control that holds it (the print button
+// just pressed) does not send it on to the next field, which would select its text.
+class PaperLook {
+public:
+    explicit PaperLook(QWidget* client)
+    {
+        QWidget* focus = client->window()->focusWidget();
+        if (focus && client->isAncestorOf(focus))
+            focus_ = focus;
+        for (QLineEdit* field : client->findChildren<QLineEdit*>())
+            if (field->hasSelectedText())
+                selections_.push_back({field, field->selectionStart(), field->selectionEnd(), field->cursorPosition()});
+        if (focus_)
+            focus_->clearFocus();
+        for (const Selection& s : selections_)
+            s.field->deselect();
+    }
+    ~PaperLook()
+    {
+        for (const Selection& s : selections_) {
+            if (!s.field)
+                continue;
+            // The cursor stays at the end of the selection it stood at.
+            if (s.cursor == s.start)
+                s.field->setSelection(s.end, s.start - s.end);
+            else
+                s.field->setSelection(s.start, s.end - s.start);
+        }
+        // As when the window gets its focus back from a message box: a field does not select its
+        // text, an option does not become selected.
+        if (focus_)
+            focus_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    PaperLook(const PaperLook&) = delete;
+    PaperLook& operator=(const PaperLook&) = delete;
+
+private:
+    struct Selection {
+        QPointer<QLineEdit> field;
+        int start;
+        int end;
+        int cursor;
+    };
+    QPointer<QWidget> focus_;
+    std::vector<Selection> selections_;
+};
+
+// While it lives, the controls left off the page are hidden; afterwards those that were shown are
+// shown again.
+class LeftOut {
+public:
+    explicit LeftOut(const QList<QWidget*>& controls)
+    {
+        for (QWidget* w : controls)
+            if (w && w->isVisibleTo(w->window())) {
+                hidden_.push_back(w);
+                w->hide();
+            }
+    }
+    ~LeftOut()
+    {
+        for (const QPointer<QWidget>& w : hidden_)
+            if (w)
+                w->show();
+    }
+    LeftOut(const LeftOut&) = delete;
+    LeftOut& operator=(const LeftOut&) = delete;
+
+private:
+    std::vector<QPointer<QWidget>> hidden_;
+};
+
+QImage paperImage(QWidget* client, const QList<QWidget*>& leftOut)
+{
+    PaperLook look(client);
+    LeftOut hidden(leftOut);
+    // grab() paints the widget into a picture without showing, moving or focusing anything.
+    return client->grab().toImage();
+}
 } // namespace
 
-QImage windowImage(const QWidget* client)
+QImage windowImage(QWidget* client) { return paperImage(client, {}); }
+
+QString fileNameFromTitle(const QString& title)
 {
-    // grab() paints the widget into a picture without showing, moving or focusing anything.
-    return const_cast<QWidget*>(client)->grab().toImage();
+    // Decomposed, an accented letter is the plain letter followed by its accent.
+    const QString decomposed = title.normalized(QString::NormalizationForm_KD);
+    QString name;
+    bool gap = false;
+    for (const QChar c : decomposed) {
+        if (c.isMark())
+            continue;
+        const QChar lower = c.toLower();
+        if ((lower >= u'a' && lower <= u'z') || (lower >= u'0' && lower <= u'9')) {
+            if (gap && !name.isEmpty())
+                name += u'-';
+            gap = false;
+            name += lower;
+        } else {
+            gap = true;
+        }
+    }
+    return name;
 }
 
 QRect imagePlace(const QImage& image, const QSize& pageSize, int resolution)
@@ -88,10 +191,10 @@ bool printImageToPdf(const QString& fileName, const QImage& image, const QString
     return printImage(printer, image, documentName);
 }
 
-void printWindow(QWidget* window, QWidget* client)
+void printWindow(QWidget* window, QWidget* client, const QList<QWidget*>& leftOut)
 {
     // The picture is taken first: a message box over the window must not end up on the page.
-    const QImage image = windowImage(client);
+    const QImage image = paperImage(client, leftOut);
     const QString name = window->windowTitle();
     Destination& d = destination();
     if (d.hasPrinter()) {
@@ -104,7 +207,10 @@ void printWindow(QWidget* window, QWidget* client)
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty())
         folder = QDir::homePath();
-    const QString file = d.choosePdfFile(window, QDir(folder).filePath(window->objectName() + QStringLiteral(".pdf")));
+    QString fileName = fileNameFromTitle(name);
+    if (fileName.isEmpty())
+        fileName = window->objectName();
+    const QString file = d.choosePdfFile(window, QDir(folder).filePath(fileName + QStringLiteral(".pdf")));
     if (file.isEmpty())
         return;
     if (!printImageToPdf(file, image, name))

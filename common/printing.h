@@ -3,9 +3,12 @@
 // show at that moment, on one page of the default printer. A machine without a printer is offered
 // the same page as a PDF file instead.
 //
-// The window is only photographed: its contents, focus, size and place stay as they were.
+// The page shows what the window holds, not how the keyboard stands in it: no text selection, no
+// focus frame, no cursor. The window is only photographed: its contents, focus, selection, size
+// and place stay as they were.
 
 #include <QImage>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -17,8 +20,9 @@ class QWidget;
 
 namespace printing {
 
-// The client area of a window as it looks now, at the screen's resolution.
-QImage windowImage(const QWidget* client);
+// The client area of a window as it goes on paper, at the screen's resolution: as it looks now,
+// without the focus and the text selection.
+QImage windowImage(QWidget* client);
 
 // Where on a page of the given size (device pixels, resolution in dots per inch) the image stands:
 // at its size on the screen (96 pixels to the inch), at the top left of the printable area,
@@ -33,8 +37,14 @@ bool printImage(QPrinter& printer, const QImage& image, const QString& documentN
 // The same page written to a PDF file.
 bool printImageToPdf(const QString& fileName, const QImage& image, const QString& documentName);
 
-// What a print button does: the default printer; without one, a question, then a PDF file.
-void printWindow(QWidget* window, QWidget* client);
+// What a print button does: the default printer; without one, a question, then a PDF file named
+// after the window's title. The controls left out are hidden while the picture is taken.
+void printWindow(QWidget* window, QWidget* client, const QList<QWidget*>& leftOut = {});
+
+// The name a window's page is offered under as a file, from its title: lower case, accents
+// dropped, every run of other characters one hyphen ("ANTENNE MAGNETICHE A LOOP" gives
+// "antenne-magnetiche-a-loop"). Empty when the title has no letter or digit.
+QString fileNameFromTitle(const QString& title);
 
 // The machine's side of printing, replaceable so that tests never reach a real printer or a file
 // dialog: whether there is a default printer, and which PDF file the user chooses (empty: none).

@@ -6,14 +6,10 @@
 
 #include "common/calcwindow.h"
 #include "common/numbers.h"
-#include "common/pictureicon.h"
-#include "common/printing.h"
 #include "common/registry.h"
 #include "common/schematic.h"
 
 #include <QPainter>
-
-#include <array>
 
 namespace {
 constexpr int drawingLeft = 240;
@@ -54,14 +50,13 @@ public:
         lbll2->setToolTip("cilindro superiore");
         for (Label* l : {lblspireL1, lblspireL2})
             l->setToolTip("a parità d'induttanza le bobine possono essere diversamente realizzate");
-        cmdesci->setIcon(pictureIcon(":/assets/exit.svg"));
-        cmdesci->setIconSize(QSize(28, 28));
         for (Label* l : {Label7, Label8, Label10})
             setFontStyle(l, 8, true);
         Label8->hide();
         Label10->hide();
         cmdcalcola->onClick([this] { calculate(); });
-        cmdstampa->onClick([this] { print(); });
+        // The page shows the antenna and its figures, not the buttons.
+        cmdstampa->onClick([this] { printWithout({cmdcalcola, cmdesci, cmdstampa}); });
     }
 
 private:
@@ -120,16 +115,6 @@ private:
         Label10->show();
     }
 
-    void print()
-    {
-        const std::array<QWidget*, 3> buttons{cmdcalcola, cmdesci, cmdstampa};
-        for (QWidget* b : buttons)
-            b->hide();
-        printing::printWindow(this, client());
-        for (QWidget* b : buttons)
-            b->show();
-    }
-
     Label* Label1 = label("Label1", "FREQUENZA in MHz", {240, 300, 2760, 255});
     TextBox* txtfrequenza = textBox("txtfrequenza", {3060, 255, 1200, 315});
     Label* Label2 = label("Label2", "DIAMETRO TUBO in cm", {240, 780, 2760, 255});
@@ -138,7 +123,7 @@ private:
     TextBox* txtlbobina = textBox("txtlbobina", {3060, 1215, 1200, 315});
     Button* cmdcalcola = button("cmdcalcola", "CALCOLA", {4920, 6780, 2040, 450});
     Button* cmdstampa = printButton("cmdstampa", "S T A M P A", {7140, 6780, 2040, 450});
-    Button* cmdesci = closeButton("cmdesci", "", {9360, 6690, 720, 600});
+    Button* cmdesci = pictureCloseButton("cmdesci", {9360, 6780, 720, 450});
 
     Drawing* Picture1 = drawing("Picture1", {drawingLeft, drawingTop, int(eh::drawingWidth), int(eh::drawingHeight)},
                                 paintNetwork);

@@ -7,8 +7,6 @@
 
 #include "common/calcwindow.h"
 #include "common/numbers.h"
-#include "common/pictureicon.h"
-#include "common/printing.h"
 #include "common/registry.h"
 #include "common/schematic.h"
 #include "common/texts.h"
@@ -49,8 +47,6 @@ public:
         txtsezfilo->setToolTip(" 2 - 3  mm");
         txtspaziatura->setToolTip("MISURATO DA CRESTA A CRESTA");
         txtdiametrobobina->setToolTip("può differire dal diametro dei cilindri");
-        cmdesci->setIcon(pictureIcon(":/assets/exit.svg"));
-        cmdesci->setIconSize(QSize(28, 28));
         for (Label* l : {lblfantasma, Label10, Label11, Label5})
             setFontStyle(l, 8, true);
         for (QWidget* w : frames())
@@ -61,7 +57,8 @@ public:
         // Room for the result frames that the first calculation uncovers.
         setSizeTwips(14100, 9300);
         cmdcalcola->onClick([this] { calculate(); });
-        cmdstampa->onClick([this] { print(); });
+        // The page shows the antenna and its figures, not the buttons.
+        cmdstampa->onClick([this] { printWithout({cmdcalcola, cmdesci, cmdstampa}); });
         cmdawg->onClick([this] { openWindow("frmawg", {Placement{180, 180}, Placement{4100, 2800}, ShowAs::Modeless}); });
     }
 
@@ -140,16 +137,6 @@ private:
         Label11->show();
     }
 
-    void print()
-    {
-        const std::array<QWidget*, 3> buttons{cmdcalcola, cmdesci, cmdstampa};
-        for (QWidget* b : buttons)
-            b->hide();
-        printing::printWindow(this, client());
-        for (QWidget* b : buttons)
-            b->show();
-    }
-
     Label* Label1 = label("Label1", "frequenza in MHz", {360, 300, 3600, 255});
     TextBox* txtfrequenza = textBox("txtfrequenza", {4080, 255, 1200, 315});
     Label* Label2 = label("Label2", "diametro dei cilindri in mm", {360, 780, 3600, 255});
@@ -165,7 +152,7 @@ private:
     Button* cmdcalcola = button("cmdcalcola", "CALCOLA", {10560, 360, 2640, 450});
     Button* cmdstampa = printButton("cmdstampa", "S T A M P A", {10560, 960, 2640, 450});
     Button* cmdawg = button("cmdawg", "Conversioni AWG", {10560, 1560, 2640, 450});
-    Button* cmdesci = closeButton("cmdesci", "", {10560, 2160, 720, 600});
+    Button* cmdesci = pictureCloseButton("cmdesci", {10560, 2160, 720, 450});
     Label* Label10 = label("Label10",
                            "IL PASSO DELLE SPIRE NON PUO' ESSERE INFERIORE  AL  DIAMETRO  DEL  FILO  E COINCIDE  QUANDO  "
                            "SONO  SERRATE",

@@ -5,7 +5,6 @@
 
 #include "common/calcwindow.h"
 #include "common/numbers.h"
-#include "common/pictureicon.h"
 #include "common/registry.h"
 #include "common/schematic.h"
 
@@ -41,8 +40,6 @@ public:
         Label4->setToolTip("diametro del supporto bobina");
         Label5->setToolTip("lunghezza della bobina di adattamento impedenza");
         Label6->setToolTip("lunghezza della bobina di carico induttivo");
-        cmdesci->setIcon(pictureIcon(":/assets/exit.svg"));
-        cmdesci->setIconSize(QSize(30, 30));
         cmdesci->setToolTip("torna alla maschera principale");
         setFontStyle(lblnotaspire, 8, true);
         setForeColor(lblnotaspire, QColor(0x80, 0x00, 0x00));
@@ -109,7 +106,7 @@ private:
     Label* Label12 = label("Label12", "linea 50 ohm", {300, 2670, 1440, 255}, Picture1);
     Button* cmdcalcola = button("cmdcalcola", "CALCOLA", {120, 4380, 1560, 435});
     Button* cmdavvertenza = button("cmdavvertenza", "Avvertenza", {1800, 4380, 1560, 435});
-    Button* cmdesci = closeButton("cmdesci", QString(), {4320, 4260, 720, 600});
+    Button* cmdesci = pictureCloseButton("cmdesci", {4320, 4380, 720, 435});
 };
 
 REGISTER_WINDOW("frmcaricoauto", frmcaricoauto)

@@ -6,15 +6,11 @@
 
 #include "common/calcwindow.h"
 #include "common/numbers.h"
-#include "common/pictureicon.h"
-#include "common/printing.h"
 #include "common/registry.h"
 #include "common/windowmanager.h"
 
 #include <QDate>
 #include <QLocale>
-
-#include <array>
 
 namespace {
 enum Shape { Circular, Octagonal, Square };
@@ -31,6 +27,8 @@ class frmloop : public CalcWindow {
 public:
     frmloop() : CalcWindow("ANTENNE MAGNETICHE A LOOP DI PICCOLA DIMENSIONE")
     {
+        // As much room right of the value boxes (which end at 14160) as left of the fields (720).
+        setSizeTwips(15000, 8190);
         setFontStyle(Label1, 12, true);
         setFontStyle(lblfantasma, 9, true);
         setFontStyle(lblarea, 9, true);
@@ -48,8 +46,6 @@ public:
         lblcaptionCC->setToolTip("clicca su info condensatore");
         cdmcondensatore->setToolTip("accoppiamento capacitivo");
         cmdstampa->setToolTip("stampa dei dati ottenuti");
-        cmdExit->setIcon(pictureIcon(":/assets/exit.svg"));
-        cmdExit->setIconSize(QSize(28, 28));
         cmdExit->setToolTip("esci");
         setFontStyle(lbldata, 9, true);
 
@@ -161,17 +157,12 @@ private:
     // The page is the window itself with the date line in place of the buttons.
     void print()
     {
-        const std::array<QWidget*, 4> buttons{cmdcalcola, cmdinfo, cmdExit, cmdstampa};
-        for (QWidget* b : buttons)
-            b->hide();
         const QString before = lbldata->text();
         lbldata->show();
         lbldata->setText("STAMPA DEL " + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
-        printing::printWindow(this, client());
+        printWithout({cmdcalcola, cmdinfo, cmdExit, cmdstampa});
         lbldata->hide();
         lbldata->setText(before);
-        for (QWidget* b : buttons)
-            b->show();
     }
 
     Label* Label1 = label("Label1", " ANTENNE MAGNETICHE A LOOP   parametri   principali ", {720, 240, 9840, 420});
@@ -198,7 +189,7 @@ private:
     Button* cmdinfo = button("cmdinfo", "I N F O", {2880, 4620, 2040, 450});
     Button* cdmcondensatore = button("cdmcondensatore", "Info condensatore", {720, 5220, 2040, 450});
     Button* cmdstampa = printButton("cmdstampa", "Stampa", {2880, 5220, 2040, 450});
-    Button* cmdExit = closeButton("cmdExit", "", {720, 5820, 720, 600});
+    Button* cmdExit = pictureCloseButton("cmdExit", {720, 5820, 720, 450});
     Label* lbldata = label("lbldata", "", {720, 6600, 4200, 300});
 
     Label* lblcaptionlunghezza = label("lblcaptionlunghezza", "Lunghezza del loop in cm.", caption(0));

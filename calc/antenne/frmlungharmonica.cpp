@@ -2,7 +2,6 @@
 
 #include "common/calcwindow.h"
 #include "common/numbers.h"
-#include "common/pictureicon.h"
 #include "common/registry.h"
 
 class frmlungharmonica : public CalcWindow {
@@ -11,8 +10,6 @@ public:
     {
         cmdcalcola->setToolTip("abilita il calcolo");
         cmdesci->setToolTip("chiude l'applicazione");
-        cmdesci->setIcon(pictureIcon(":/assets/exit.svg"));
-        cmdesci->setIconSize(QSize(30, 30));
         setFontStyle(lbllunghezza, 9, true);
         setFontStyle(Label3, 8.5, true);
         cmdcalcola->onClick([this] { calcola(); });
@@ -41,7 +38,7 @@ private:
                           {240, 1260, 5520, 720});
     Label* lbllunghezza = resultLabel("lbllunghezza", {240, 2160, 5520, 360});
     Button* cmdcalcola = button("cmdcalcola", "CALCOLA", {240, 2760, 1800, 495});
-    Button* cmdesci = closeButton("cmdesci", QString(), {5040, 2760, 720, 495});
+    Button* cmdesci = pictureCloseButton("cmdesci", {5040, 2760, 720, 495});
 };
 
 REGISTER_WINDOW("frmlungharmonica", frmlungharmonica)

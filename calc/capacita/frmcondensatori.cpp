@@ -2,7 +2,6 @@
 
 #include "common/calcwindow.h"
 #include "common/numbers.h"
-#include "common/pictureicon.h"
 #include "common/registry.h"
 
 class frmcondensatori : public CalcWindow {
@@ -12,8 +11,6 @@ public:
         setSizeTwips(7920, 3360);
         cmdcalcola->setToolTip("abilita il calcolo");
         cmdesci->setToolTip("chiude l'applicazione");
-        cmdesci->setIcon(pictureIcon(":/assets/exit.svg"));
-        cmdesci->setIconSize(QSize(30, 30));
         setFontStyle(lblserie, 9, true);
         setFontStyle(lblparallelo, 9, true);
         cmdcalcola->onClick([this] { calcola(); });
@@ -48,7 +45,7 @@ private:
     Label* Label2 = label("Label2", "SECONDO CONDENSATORE in pF :", {240, 1650, 3000, 255});
     TextBox* txtc2 = textBox("txtc2", {3360, 1590, 1680, 345});
     Button* cmdcalcola = button("cmdcalcola", "CALCOLA", {5520, 1050, 2040, 885});
-    Button* cmdesci = closeButton("cmdesci", QString(), {6840, 2220, 720, 600});
+    Button* cmdesci = pictureCloseButton("cmdesci", {6840, 2220, 720, 450});
 };
 
 REGISTER_WINDOW("frmcondensatori", frmcondensatori)

@@ -99,7 +99,7 @@ private:
                           "elettrolitico di livellamento. Una capacità troppo elevata è tuttavia causa di una elevata "
                           "corrente in fase di accensione dell'alimentatore, con possibile danno per i diodi se non sono "
                           "di potenza adeguata.",
-                          {120, 60, 8235, 840});
+                          {120, 90, 8235, 810});
     Label* Label2 = label("Label2",
                           "La situazione ottimale è pertanto quella che prevede un dimensionamento dell'elettrolitico "
                           "tale da ridurre il ripple a valori accettabili, senza danneggiare i diodi. Fissata la "

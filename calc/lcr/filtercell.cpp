@@ -1,7 +1,6 @@
 #include "filtercell.h"
 
 #include "common/numbers.h"
-#include "common/pictureicon.h"
 #include "common/texts.h"
 #include "frmrisposta.h"
 
@@ -29,11 +28,8 @@ FilterCellWindow::FilterCellWindow(const QString& title, const Texts& texts)
     txtimpedenza = textBox("txtimpedenza", {6800, 1550, 1200, 330}, nullptr, "50");
     cmdcalcola = button("cmdcalcola", "CALCOLA", {240, 4440, 1800, 420});
     cmdbobine = button("cmdbobine", "DATI COSTRUZIONE BOBINE", {2160, 4440, 3240, 420});
-    cmdesci = closeButton("cmdesci", texts.close, {6600, 4440, 1400, 420});
-    if (texts.close.isEmpty()) {
-        cmdesci->setIcon(pictureIcon(":/assets/exit.svg"));
-        cmdesci->setIconSize(QSize(28, 28));
-    }
+    const Twips closeAt{6600, 4440, 1400, 420};
+    cmdesci = texts.close.isEmpty() ? pictureCloseButton("cmdesci", closeAt) : closeButton("cmdesci", texts.close, closeAt);
     lblinduttanza = resultLabel("lblinduttanza", {3700, 2300, 4300, 345});
     lblcapacità = resultLabel("lblcapacità", {3700, 2900, 4300, 345});
     lblnota = label("lblnota", texts.note, {240, 3420, 7760, 780});

@@ -3,7 +3,6 @@
 #include "partswindow.h"
 
 #include "common/numbers.h"
-#include "common/pictureicon.h"
 #include "common/registry.h"
 
 namespace {
@@ -20,8 +19,6 @@ public:
                           {"txtf", "frequenza in MHz "}}},
                         true, series, parallel, QString())
     {
-        cmdchiudi->setIcon(pictureIcon(":/assets/exit.svg"));
-        cmdchiudi->setIconSize(QSize(28, 28));
         cmdchiamabobine->onClick([this] { openCoilCalculator({400, 300}, {4100, 2800}); });
     }
 

@@ -18,7 +18,9 @@ PartsWindow::PartsWindow(const QString& title, const std::vector<Field>& fieldsG
         cmdchiamabobine = button("cmdchiamabobine", "Costruzione bobine", {4800, next, 2640, 420});
         next += 480;
     }
-    cmdchiudi = closeButton("cmdchiudi", closeCaption, {4800, next, 2640, 420});
+    const Twips closeAt{4800, next, 2640, 420};
+    cmdchiudi = closeCaption.isEmpty() ? pictureCloseButton("cmdchiudi", closeAt)
+                                       : closeButton("cmdchiudi", closeCaption, closeAt);
     nextButtonTop = next + 480;
     cmdcalcola->onClick([this] { calcola(); });
 }

@@ -5,7 +5,6 @@
 
 #include "common/calcwindow.h"
 #include "common/numbers.h"
-#include "common/pictureicon.h"
 #include "common/registry.h"
 
 #include <QPainter>
@@ -42,8 +41,6 @@ public:
         txtimpedenza->setToolTip("inserire il valore richiesto");
         for (TextBox* field : txtdb)
             field->setToolTip("inserire l'attenuazione richiesta");
-        cmdesci->setIcon(pictureIcon(":/assets/exit.svg"));
-        cmdesci->setIconSize(QSize(30, 30));
         for (Label* heading : {Label6, Label7}) {
             heading->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
             setFontStyle(heading, 9, true);
@@ -121,7 +118,7 @@ private:
     Label* lbldB4 = label("Label5", "dB", {left + cellLeft(3) + 1740, 900, 600, 285});
     const std::array<TextBox*, cells> txtdb = {txtdb1, txtdb2, txtdb3, txtdb4};
     Button* cmdcalcola = button("cmdcalcola", "CALCOLA", {left + cellLeft(3), 180, 1800, 450});
-    Button* cmdesci = closeButton("cmdesci", QString(), {left + rowWidth - 720, 5700, 720, 600});
+    Button* cmdesci = pictureCloseButton("cmdesci", {left + rowWidth - 720, 5700, 720, 600});
     Label* Label6 = label("Label6", "RETE a T", {left, 1380, rowWidth, 285});
     Drawing* PictureT = drawing("PictureT", {left, 1680, rowWidth, rowHeight}, [](QPainter& p) { paintRow(p, false); });
     Label* Label7 = label("Label7", "RETE a P GRECO", {left, 3240, rowWidth, 285});

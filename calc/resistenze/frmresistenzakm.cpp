@@ -2,7 +2,6 @@
 
 #include "common/calcwindow.h"
 #include "common/numbers.h"
-#include "common/pictureicon.h"
 #include "common/registry.h"
 
 #include <array>
@@ -28,8 +27,6 @@ public:
     frmresistenzakm() : CalcWindow("RESISTENZA DI CONDUTTORI IN RELAZIONE ALLA SEZIONE")
     {
         txtdiametro->setToolTip("usare il punto per i decimali");
-        cmdesci->setIcon(pictureIcon(":/assets/exit.svg"));
-        cmdesci->setIconSize(QSize(30, 30));
         Option1.onClick([this](int i) { conductorChosen(i); });
         txtdiametro->onChange([this] {
             lblresistenza->setText(QString());
@@ -77,7 +74,7 @@ private:
     Label* lblsezione = resultLabel("lblsezione", {2880, 1740, 4020, 360});
     Label* lblresistenza = resultLabel("lblresistenza", {2880, 2220, 4020, 360});
     Button* cmdcalcola = button("cmdcalcola", "CALCOLA", {2880, 2820, 2000, 480});
-    Button* cmdesci = closeButton("cmdesci", QString(), {6180, 2700, 720, 600});
+    Button* cmdesci = pictureCloseButton("cmdesci", {6180, 2820, 720, 480});
 };
 
 REGISTER_WINDOW("frmresistenzakm", frmresistenzakm)

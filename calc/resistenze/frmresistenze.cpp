@@ -1,6 +1,5 @@
 // Two resistors in series and in parallel.
 
-#include "common/pictureicon.h"
 #include "common/schematic.h"
 
 #include "common/calcwindow.h"
@@ -51,8 +50,6 @@ public:
             field->setToolTip("il punto per separare i decimali");
         cmdcalcola->setToolTip("abilita il calcolo");
         cmdesci->setToolTip("chiude l'applicazione");
-        cmdesci->setIcon(pictureIcon(":/assets/exit.svg"));
-        cmdesci->setIconSize(QSize(30, 30));
         cmdcalcola->onClick([this] { calcola(); });
     }
 
@@ -86,7 +83,7 @@ private:
     Label* lblserie = resultLabel("lblserie", {240, 1560, 4020, 360});
     Label* lblparallelo = resultLabel("lblparallelo", {240, 2100, 4020, 360});
     Button* cmdcalcola = button("cmdcalcola", "CALCOLA", {240, 2820, 1800, 450});
-    Button* cmdesci = closeButton("cmdesci", QString(), {3540, 2760, 720, 600});
+    Button* cmdesci = pictureCloseButton("cmdesci", {3540, 2820, 720, 450});
     Drawing* Picture1 = drawing("Picture1", {4560, 240, 3600, 2880}, paintCombinations);
 };
 

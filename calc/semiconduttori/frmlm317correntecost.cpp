@@ -2,7 +2,6 @@
 
 #include "regulatorcircuit.h"
 
-#include "common/pictureicon.h"
 #include "common/schematic.h"
 
 #include "common/calcwindow.h"
@@ -40,8 +39,6 @@ public:
         lblr1->setFitting(true);
         setFontStyle(lblr1, 9, true);
         lblr1->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        cmdesci->setIcon(pictureIcon(":/assets/exit.svg"));
-        cmdesci->setIconSize(QSize(30, 30));
         cmdcalcola->onClick([this] { calcola(); });
     }
 
@@ -63,7 +60,7 @@ private:
                           {240, 300, 5700, 285});
     TextBox* txtcorrente = textBox("txtcorrente", {6000, 240, 1200, 345});
     Button* cmdcalcola = button("cmdcalcola", "CALCOLA", {7440, 180, 1200, 450});
-    Button* cmdesci = closeButton("cmdesci", QString(), {7920, 4320, 720, 600});
+    Button* cmdesci = pictureCloseButton("cmdesci", {7920, 4320, 720, 600});
     Drawing* Picture1 = drawing("Picture1", {240, 840, regulator::width, regulator::height}, paintCurrentSource);
     Label* lblr1 = label("lblr1", "R1", {int(regulator::bodyRight) + 100, 360, 1600, 285}, Picture1);
     Label* lblrisultato = resultLabel("lblrisultato", {240, 4320, 7440, 360});

@@ -5,7 +5,6 @@
 
 #include "common/calcwindow.h"
 #include "common/numbers.h"
-#include "common/pictureicon.h"
 #include "common/powerbands.h"
 #include "common/registry.h"
 
@@ -24,8 +23,6 @@ public:
             setForeColor(l, QColor(0x80, 0x00, 0x00));
         setFontStyle(Label8, 8);
         cmdesci->setToolTip("chiude la finestra");
-        cmdesci->setIcon(pictureIcon(":/assets/exit.svg"));
-        cmdesci->setIconSize(QSize(30, 30));
         cmdcalcola->onClick([this] { calcola(); });
         cmdchiamabobine->onClick([this] { openCoilCalculator({180, 180}, {4100, 2800}); });
     }
@@ -104,7 +101,7 @@ private:
     Label* Label9 = label("Label9", "+ Vcc", stage::rightSupply, Picture1);
     Button* cmdcalcola = button("cmdcalcola", "CALCOLA", {240, 5280, 1800, 600});
     Button* cmdchiamabobine = button("cmdchiamabobine", "Costruzione bobine", {2280, 5280, 2400, 600});
-    Button* cmdesci = closeButton("cmdesci", QString(), {8040, 5280, 720, 600});
+    Button* cmdesci = pictureCloseButton("cmdesci", {8040, 5280, 720, 600});
 };
 
 REGISTER_WINDOW("frmtrasm_lineare", frmtrasm_lineare)

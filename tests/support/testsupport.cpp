@@ -5,6 +5,7 @@
 #include "common/savefile.h"
 #include "common/windowmanager.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -121,12 +122,16 @@ QStringList windowState(const QWidget* window)
     QStringList s;
     s << QStringLiteral("%1,%2 %3x%4").arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height());
     s << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+    s << (window->focusWidget() ? window->focusWidget()->objectName() : QString());
     for (QWidget* w : window->findChildren<QWidget*>()) {
         QString text;
         if (auto* l = qobject_cast<QLabel*>(w))
             text = l->text();
         else if (auto* e = qobject_cast<QLineEdit*>(w))
-            text = e->text();
+            // The text, then where the cursor stands and what is selected.
+            text = QStringLiteral("%1 [%2 %3+%4]").arg(e->text()).arg(e->cursorPosition()).arg(e->selectionStart()).arg(e->selectionLength());
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            text = b->isChecked() ? QStringLiteral("checked") : QString();
         s << QStringLiteral("%1 %2 %3 %4").arg(w->objectName(), text).arg(w->isVisible()).arg(w->isEnabled());
     }
     return s;

@@ -47,7 +47,8 @@ void typeText(QLineEdit* field, const QString& text);
 // Every window closed, then a fresh main window on screen: the start of a test.
 CalcWindow* freshMainWindow();
 // Everything of a window the user could see change: place, size, focus, and each control's text,
-// visibility and state, for comparing a window before and after something that must leave it alone.
+// visibility and state (a field's cursor and selection, an option's choice), for comparing a window
+// before and after something that must leave it alone.
 QStringList windowState(const QWidget* window);
 // Lets deferred deletions and pending events run, as the event loop would between two user actions.
 void settle();

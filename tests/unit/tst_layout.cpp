@@ -1,18 +1,32 @@
 // Every registered window, as it opens: no clipped caption, no control outside its container, no
-// two captions on top of each other. Windows are laid out by hand in twips, so this is where a
-// caption that is a little too long for its box shows up.
+// two captions on top of each other, no text or control within 6 pixels of the window's edge, and a
+// close button that shows only a picture as tall as the text buttons beside it. Windows are laid
+// out by hand in twips, so this is where a caption that is a little too long for its box shows up.
 
 #include "app/menutree.h"
 #include "app/startup.h"
 #include "common/calcwindow.h"
 #include "common/numbers.h"
+#include "common/handlers.h"
 #include "common/registry.h"
 #include "common/windowmanager.h"
+#include "tests/runner/scenario.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPointer>
+#include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextStream>
+
+#include <cmath>
+#include <optional>
 
 namespace {
 constexpr int tolerance = 1; // pixels
@@ -86,12 +100,189 @@ QString clipping(QWidget* w)
     return QString();
 }
 
-// Buttons and drawings keep clear of the window's edge.
+// Nothing a user sees stands closer than this to the window's edge: no text, no control.
 constexpr int edgeMargin = 6; // pixels at 96 dpi
 
-bool keepsClearOfEdge(const QWidget* w)
+// The tight rectangle of what a widget paints, in its own coordinates at 96 dpi; empty when it
+// paints nothing.
+QRect inkOf(QWidget* w)
 {
-    return qobject_cast<const QPushButton*>(w) || dynamic_cast<const Picture*>(w) || dynamic_cast<const Drawing*>(w);
+    const qreal ratio = w->devicePixelRatioF();
+    QImage image(w->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    w->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            // The faintest edge of a letter's smoothing does not count.
+            if (qAlpha(line[x]) < 48)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0)
+        return {};
+    return QRect(QPoint(int(std::floor(left / ratio)), int(std::floor(top / ratio))),
+                 QPoint(int(std::ceil((right + 1) / ratio)) - 1, int(std::ceil((bottom + 1) / ratio)) - 1));
+}
+
+// The lines of text a label paints, in its own coordinates: the height of its font's lines and
+// the width of the words, not the empty rest of its box.
+QRect textLinesOf(QLabel* l)
+{
+    if (!l->pixmap().isNull())
+        return l->rect();
+    QFont font = l->font();
+    QString text = l->text();
+    if (auto* own = qobject_cast<Label*>(l); own && own->isFitting()) {
+        const Label::Painted shown = own->painted();
+        font = shown.font;
+        text = shown.text;
+    }
+    if (text.trimmed().isEmpty())
+        return {};
+    // A frameless label lays its text out in its contents less its margin (only result labels,
+    // which count whole, have an indent).
+    const QRect area = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    const int flags = int(QStyle::visualAlignment(l->layoutDirection(), l->alignment())) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+    // What lies outside the label is not painted.
+    return QFontMetrics(font).boundingRect(area, flags, text).intersected(l->rect());
+}
+
+// What of a control must keep clear of the window's edge, in its own coordinates. A label's box, or
+// an option's, often reaches well beyond its caption: what counts there is its text (and an
+// option's indicator), unless the box itself is seen (a frame, a filled background, a result panel,
+// which fills its box once it holds a result). Every other control counts whole.
+std::optional<QRect> seenPart(QWidget* w)
+{
+    if (auto* l = qobject_cast<Label*>(w); l && l->hasResultLook())
+        return w->rect();
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        if (l->frameWidth() > 0 || l->autoFillBackground())
+            return w->rect();
+        const QRect lines = textLinesOf(l);
+        return lines.isEmpty() ? std::nullopt : std::optional<QRect>(lines);
+    }
+    if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w)) {
+        const QRect ink = inkOf(w);
+        return ink.isEmpty() ? std::nullopt : std::optional<QRect>(ink);
+    }
+    if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)
+        || qobject_cast<QAbstractItemView*>(w) || qobject_cast<QGroupBox*>(w) || dynamic_cast<Picture*>(w)
+        || dynamic_cast<Drawing*>(w))
+        return w->rect();
+    return std::nullopt;
+}
+
+// A button that shows the exit picture and no caption.
+bool isPictureButton(const QWidget* w)
+{
+    auto* b = qobject_cast<const QPushButton*>(w);
+    return b && b->text().isEmpty() && !b->icon().isNull();
+}
+
+// What stands too close to the window's edge, and picture close buttons of another height than
+// the text buttons beside them.
+QStringList edgeFaults(CalcWindow* window)
+{
+    QStringList faults;
+    const QList<QWidget*> controls = window->client()->findChildren<QWidget*>();
+    // A window that grows to uncover a section below its edge is measured at its largest.
+    const QSize size = window->largestClientSize();
+    for (QWidget* w : controls) {
+        if (w->window() != window || !w->isVisibleTo(window) || w->objectName().isEmpty())
+            continue;
+        if (const std::optional<QRect> seen = seenPart(w)) {
+            // Measured in the client area, at 96 dpi: Qt scales the whole window at 144 and 192.
+            const QRect inClient = seen->translated(w->mapTo(window->client(), QPoint(0, 0)));
+            const QRect clear = QRect(QPoint(0, 0), size).adjusted(edgeMargin, edgeMargin, -edgeMargin, -edgeMargin);
+            if (!clear.contains(inClient))
+                faults << QStringLiteral("%1 stands within %2 px of the window's edge (%3,%4 %5x%6 in %7x%8)")
+                              .arg(w->objectName()).arg(edgeMargin)
+                              .arg(inClient.x()).arg(inClient.y()).arg(inClient.width()).arg(inClient.height())
+                              .arg(size.width()).arg(size.height());
+        }
+        // A close button with a picture only stands as tall as the text buttons beside it.
+        if (isPictureButton(w)) {
+            const QRect mine(w->mapTo(window->client(), QPoint(0, 0)), w->size());
+            for (QWidget* other : controls) {
+                auto* b = qobject_cast<QPushButton*>(other);
+                if (!b || b->text().isEmpty() || b->window() != window || !b->isVisibleTo(window))
+                    continue;
+                const QRect theirs(b->mapTo(window->client(), QPoint(0, 0)), b->size());
+                if (theirs.top() <= mine.bottom() && mine.top() <= theirs.bottom() && theirs.height() != mine.height())
+                    faults << QStringLiteral("%1 is %2 px tall beside %3, %4 px tall")
+                                  .arg(w->objectName()).arg(mine.height()).arg(b->objectName()).arg(theirs.height());
+            }
+        }
+    }
+    return faults;
+}
+
+// The first `valid` line of the window's own scenario file: the inputs it computes from.
+QList<QStringList> validRow(const QString& form)
+{
+    QFile f(QDir(QStringLiteral(VELSARINO_SCENARIO_DIR)).filePath(form + QStringLiteral(".txt")));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QTextStream in(&f);
+    in.setEncoding(QStringConverter::Utf8);
+    while (!in.atEnd()) {
+        const std::optional<QStringList> words = splitScenarioLine(in.readLine().trimmed());
+        if (!words || words->isEmpty() || words->at(0) != QLatin1String("valid"))
+            continue;
+        QList<QStringList> row;
+        for (int i = 1; i < words->size(); ++i) {
+            QStringList input{words->at(i)};
+            if (i + 1 < words->size() && isQuoted(words->at(i + 1)))
+                input << unquoted(words->at(++i));
+            row << input;
+        }
+        return row;
+    }
+    return {};
+}
+
+// Fills the window with its valid row, as the user would, and presses CALCOLA where it has one.
+void compute(const QPointer<CalcWindow>& window, const QList<QStringList>& row)
+{
+    const auto usable = [&window](QWidget* w) { return window && w && w->isVisibleTo(window) && w->isEnabled(); };
+    for (const QStringList& input : row) {
+        if (!window)
+            return;
+        QWidget* w = window->findChild<QWidget*>(input.at(0));
+        if (!usable(w))
+            continue;
+        HandlerContext::run([&] { window->focusTo(w); });
+        if (input.size() == 1) {
+            if (auto* option = qobject_cast<OptionButton*>(w); option && option->isChecked())
+                continue;
+            if (auto* b = qobject_cast<QAbstractButton*>(w))
+                b->click();
+            else if (auto* l = qobject_cast<Label*>(w))
+                l->click();
+        } else if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->findText(input.at(1)) >= 0) {
+            combo->setCurrentIndex(combo->findText(input.at(1)));
+            emit combo->activated(combo->currentIndex());
+        } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+            const QList<QListWidgetItem*> items = list->findItems(input.at(1), Qt::MatchExactly);
+            if (!items.isEmpty())
+                list->setCurrentItem(items.front());
+        } else if (auto* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(w)) {
+            typeText(edit, input.at(1));
+        }
+        settle();
+    }
+    if (!window)
+        return;
+    if (auto* calcola = window->findChild<QPushButton*>(QStringLiteral("cmdcalcola")); usable(calcola))
+        calcola->click();
+    settle();
 }
 
 // Long results: the longest texts the formatters write for a value around 1E15, and a value of
@@ -174,15 +365,8 @@ private slots:
                                                           : parent ? parent->rect() : QRect();
             if (parent && !room.adjusted(-tolerance, -tolerance, tolerance, tolerance).contains(w->geometry()))
                 faults << QStringLiteral("%1 stands outside %2").arg(w->objectName(), parent->objectName());
-            if (keepsClearOfEdge(w)) {
-                // Measured in the client area, at 96 dpi: Qt scales the whole window at 144.
-                const QRect inClient(w->mapTo(window->client(), QPoint(0, 0)), w->size());
-                const QRect clear = QRect(QPoint(0, 0), window->largestClientSize())
-                                        .adjusted(edgeMargin, edgeMargin, -edgeMargin, -edgeMargin);
-                if (!clear.contains(inClient))
-                    faults << QStringLiteral("%1 stands within %2 px of the window's edge").arg(w->objectName()).arg(edgeMargin);
-            }
         }
+        faults << edgeFaults(window);
         for (int i = 0; i < controls.size(); ++i) {
             QWidget* a = controls.at(i);
             if (a->window() != window || !a->isVisibleTo(window) || isBackdrop(a) || !hasText(a) || a->objectName().isEmpty())
@@ -201,6 +385,34 @@ private slots:
             window->close();
             settle();
         }
+        messages->clear();
+        if (!faults.isEmpty())
+            QFAIL(qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    // The same margins once the window has computed from its valid row: the texts it shows only
+    // then, beside the results.
+    void computedWindowKeepsClearOfTheEdge_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (const QString& form : WindowRegistry::forms())
+            QTest::newRow(form.toUtf8().constData()) << form;
+    }
+    void computedWindowKeepsClearOfTheEdge()
+    {
+        QFETCH(QString, form);
+        const QList<QStringList> row = validRow(form);
+        if (row.isEmpty())
+            QSKIP("no valid row: the window does not compute");
+        WindowManager& manager = WindowManager::instance();
+        CalcWindow* window = manager.open(form, menuShowing(form).value_or(ShowAs::Modeless), manager.mainWindow());
+        settle();
+        QVERIFY(window);
+        QPointer<CalcWindow> alive(window);
+        compute(window, row);
+        const QStringList faults = alive ? edgeFaults(window) : QStringList();
+        manager.closeAll();
+        freshMainWindow();
         messages->clear();
         if (!faults.isEmpty())
             QFAIL(qPrintable(faults.join(QStringLiteral("; "))));

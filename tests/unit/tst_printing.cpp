@@ -1,5 +1,6 @@
-// Printing a window: the page holds the image of the window's client area at its screen size, the
-// machine without a printer is offered a PDF file, and the window is left exactly as it was.
+// Printing a window: the page holds the image of the window's client area at its screen size,
+// without the focus and the text selection; the machine without a printer is offered a PDF file
+// named after the window's title, and the window is left exactly as it was.
 
 #include "common/calcwindow.h"
 #include "common/controls.h"
@@ -10,11 +11,14 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 class TestPrinting : public QObject {
     Q_OBJECT
@@ -27,13 +31,15 @@ private:
     int choices = 0;
     int printed = 0;
     QImage printedImage;
+    QString suggested;
 
     // The test's machine: a printer or none, a chosen file, a printer that works or fails.
     void useMachine(bool printer, const QString& file, bool printerWorks = true)
     {
         printing::setDestination({[printer] { return printer; },
-                                  [this, file](QWidget*, const QString&) {
+                                  [this, file](QWidget*, const QString& name) {
                                       ++choices;
+                                      suggested = name;
                                       return file;
                                   },
                                   [this, printerWorks](const QImage& image, const QString&) {
@@ -119,6 +125,7 @@ private slots:
         messages->clear();
         choices = printed = 0;
         printedImage = QImage();
+        suggested.clear();
     }
 
     void cleanup()
@@ -217,6 +224,72 @@ private slots:
         QCOMPARE(windowState(window), before);
         QVERIFY(window->isVisible());
         QCOMPARE(printing::windowImage(window->client()), image);
+        // The file is offered under the window's title, in the documents folder.
+        QCOMPARE(QFileInfo(suggested).fileName(),
+                 QStringLiteral("radiatore-accorciato-con-carico-induttivo-nel-punto-di-alimentazione.pdf"));
+    }
+
+    // The file name a page is offered under.
+    void fileNameFromTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("capitals and blanks") << "ANTENNE MAGNETICHE A LOOP DI PICCOLA DIMENSIONE"
+                                             << "antenne-magnetiche-a-loop-di-piccola-dimensione";
+        QTest::newRow("runs of blanks, leading blank") << " ANTENNA    E H     versione standard   PROGRAMMA DI CALCOLO TEORICO"
+                                                       << "antenna-e-h-versione-standard-programma-di-calcolo-teorico";
+        QTest::newRow("accents") << QString::fromUtf8("CAPACITÀ, perché è più") << "capacita-perche-e-piu";
+        QTest::newRow("punctuation runs") << "IMPEDENZA di :  INDUTTANZA  +  INDUTTANZA"
+                                          << "impedenza-di-induttanza-induttanza";
+        QTest::newRow("apostrophe") << "L'ANTENNA J" << "l-antenna-j";
+        QTest::newRow("digits, signs at both ends") << QString::fromUtf8("--> 50 Ω / 1:4 <--") << "50-1-4";
+        QTest::newRow("nothing to name it by") << QString::fromUtf8("*** Ω ***") << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void fileNameFromTitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, name);
+        QCOMPARE(printing::fileNameFromTitle(title), name);
+    }
+
+    // The page is the same with the focus nowhere, on STAMPA reached with Tab (where the style draws
+    // a focus frame) and pressed with the space bar, or in a field with its text selected; each time
+    // the window is afterwards as it was.
+    void pageWithoutFocusOrSelection()
+    {
+        CalcWindow* window = loadedWindow();
+        useMachine(true, QString());
+        auto* stampa = window->findChild<Button*>("cmdstampa");
+        auto* field = window->findChild<QLineEdit*>("txtfrequenza");
+        QStringList before;
+        const auto printedNow = [&](const std::function<void()>& press) {
+            before = windowState(window);
+            press();
+            settle();
+            return printedImage;
+        };
+
+        if (QWidget* f = window->focusWidget())
+            f->clearFocus();
+        settle();
+        const QImage clean = printedNow([&] { stampa->click(); });
+        QVERIFY(!clean.isNull());
+        QCOMPARE(windowState(window), before);
+
+        stampa->setFocus(Qt::TabFocusReason);
+        settle();
+        QCOMPARE(printedNow([&] { QTest::keyClick(stampa, Qt::Key_Space); }), clean);
+        QCOMPARE(windowState(window), before);
+
+        field->setFocus(Qt::TabFocusReason);
+        field->selectAll();
+        settle();
+        QCOMPARE(printedNow([&] { stampa->click(); }), clean);
+        QCOMPARE(windowState(window), before);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(field->selectedText(), field->text());
+        QCOMPARE(printed, 3);
     }
 
     void noPrinterAndNoPdfWanted()
