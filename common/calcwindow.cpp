@@ -5,7 +5,6 @@
 #include "pictures.h"
 #include "printing.h"
 #include "registry.h"
-#include "windowmanager.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -19,6 +18,8 @@ namespace {
 // (and the menu bar, which Qt counts in the window too).
 constexpr int frameWidthPixels = 8;
 constexpr int frameHeightPixels = 30;
+
+WindowKeeper* keeper = nullptr;
 
 // The client area, with an optional picture behind the controls.
 class ClientArea : public QWidget {
@@ -169,18 +170,19 @@ void CalcWindow::warn(const QString& text, QWidget* focus, const QString& title)
 // ---------------------------------------------------------------------------------------------
 // Other windows
 
+void CalcWindow::setKeeper(WindowKeeper* windowKeeper) { keeper = windowKeeper; }
+
 CalcWindow* CalcWindow::openWindow(const QString& form, const OpenSteps& steps)
 {
-    WindowManager& manager = WindowManager::instance();
     if (steps.moveThisTo)
         moveTwips(steps.moveThisTo->left, steps.moveThisTo->top);
-    CalcWindow* other = manager.prepare(form);
+    CalcWindow* other = keeper ? keeper->prepare(form) : nullptr;
     if (!other)
         return nullptr;
     if (steps.placeAt)
         other->moveTwips(steps.placeAt->left, steps.placeAt->top);
     const ShowAs how = isModal() ? ShowAs::Modal : steps.show;
-    HandlerContext::nested([&] { manager.show(other, how, this); });
+    HandlerContext::nested([&] { keeper->show(other, how, this); });
     return other;
 }
 
@@ -191,7 +193,8 @@ CalcWindow* CalcWindow::openCoilCalculator(Placement self, Placement coil)
 
 void CalcWindow::closeEvent(QCloseEvent* e)
 {
-    WindowManager::instance().forget(this);
+    if (keeper)
+        keeper->forget(this);
     QMainWindow::closeEvent(e);
 }
 

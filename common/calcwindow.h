@@ -23,6 +23,21 @@
 
 enum class ShowAs { Modal, Modeless };
 
+class CalcWindow;
+
+// What a window asks of the program's keeper of windows (WindowManager): another window made ready
+// by its form name and shown, and forgetting a window that closes. The keeper installs itself
+// (CalcWindow::setKeeper), so that a window needs to know nothing more of it.
+class WindowKeeper {
+public:
+    virtual CalcWindow* prepare(const QString& form) = 0;
+    virtual void show(CalcWindow* window, ShowAs how, QWidget* caller) = 0;
+    virtual void forget(CalcWindow* window) = 0;
+
+protected:
+    ~WindowKeeper() = default;
+};
+
 class CalcWindow : public QMainWindow {
     Q_OBJECT
 
@@ -97,6 +112,7 @@ public:
     // The window that joins the program's calculators to the coil calculator: moves this window to
     // Left 180, Top 180 and opens frmbobine at Left 4100, Top 2800.
     CalcWindow* openCoilCalculator(Placement self = {180, 180}, Placement coil = {4100, 2800});
+    static void setKeeper(WindowKeeper* keeper);
 
 protected:
     // Control factories. The parent is the client area unless a frame or picture is given.
