@@ -12,6 +12,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 
 // The regional number settings the formatters write with; taken from the user's locale at start-up.
 struct RegionalSettings {
@@ -32,6 +33,9 @@ struct RegionalSettings {
 // Reading.
 Real readNumber(const QString& text);       // what the user typed: "." decimal point, stops at the first misfit
 Real readLocaleNumber(const QString& text); // a text written by formatFixed or formatPattern; else a conversion fault
+// A result read back as it is shown where it is written plainly, as readLocaleNumber reads it;
+// nothing for the E form of formatGeneral or an empty text.
+std::optional<Real> readShownNumber(const QString& text);
 
 // Writing. n is the number of decimals, -1 for the regional default. Integers are written exactly
 // (the integer forms are templates so that a double never slips into them by conversion).

@@ -17,7 +17,6 @@ PartsWindow::PartsWindow(const QString& title, const std::vector<Field>& fieldsG
         next += 480;
     }
     cmdchiudi = closeButton("cmdchiudi", closeCaption, {4800, next, 2640, 420});
-    nextButtonTop = next + 480;
     cmdcalcola->onClick([this] { calcola(); });
 }
 

@@ -1,13 +1,17 @@
 #pragma once
-// The frequency response of the circuit a calculator has just worked out, in a window of its own:
-// one window at most, the last calculator to ask replaces the curve.
+// The frequency response of the circuit a calculator has just worked out: what the calculator asks
+// the response window (frmrisposta) to draw, and RISPOSTA, the button that offers it. The response
+// window is reached by its form name, so that no calculator includes it.
 
-#include "common/calcwindow.h"
-#include "common/responseplot.h"
-#include "common/twoport.h"
+#include "calcwindow.h"
+#include "responseplot.h"
+#include "twoport.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
+
+class OfferButton;
 
 struct ResponseRequest {
     QString title;           // what is drawn: "filtro passa basso a PI- GRECO"
@@ -35,5 +39,22 @@ struct ResponseRequest {
 // can be drawn of.
 std::optional<ResponseRequest> rlcResponse(Real R, Real L, Real C, Real f, bool parallel);
 
+// What the response window does with a request: it works the curves out, then shows them, so that
+// a fault leaves what it showed before.
+class ResponseView {
+public:
+    virtual void showCurve(const ResponseRequest& request) = 0;
+
+protected:
+    ~ResponseView() = default;
+};
+
 // Opens (or finds) the response window from the calculator and shows the request there.
 void showResponse(CalcWindow* caller, const ResponseRequest& request);
+
+// RISPOSTA (a CalcWindow::offerButton) offers the response of the values just shown. `build` says
+// what is drawn, or nothing where no curve can be drawn, and RISPOSTA then stays disabled. It runs
+// now, to know which, and again when RISPOSTA is pressed if it met a fault now: the fault belongs
+// to that press, where it is the usual message and the response window is neither opened nor changed.
+using ResponseBuilder = std::function<std::optional<ResponseRequest>()>;
+void offerResponse(OfferButton* risposta, const ResponseBuilder& build);
