@@ -4,6 +4,21 @@
 #include "offer.h"
 #include "texts.h"
 
+Real traceGainDb(const ResponseRequest& r, const ResponseRequest::Trace& t, Real f)
+{
+    using namespace twoport;
+    try {
+        const Real hertz = f * r.unitHertz;
+        if (!t.alongside.empty())
+            return gainDb(parallel(chain(t.ladder, hertz), chain(t.alongside, hertz)), r.ends);
+        return gainDb(t.ladder, r.ends, hertz);
+    } catch (const ArithmeticFault& e) {
+        if (e.kind() != FaultKind::DivisionByZero)
+            throw;
+        return Real(-300);
+    }
+}
+
 std::optional<ResponseRequest> rlcResponse(Real R, Real L, Real C, Real f, bool parallel)
 {
     if (R <= 0 || L <= 0 || C <= 0 || f <= 0)

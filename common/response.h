@@ -34,6 +34,11 @@ struct ResponseRequest {
     QString note;            // how the filter is terminated, written on the plot
 };
 
+// The gain of one of the request's traces at a frequency in the request's unit, in dB. An ideal
+// tank or trap met exactly at its resonance is an open or a short circuit: a loss beyond any the
+// graph shows (-300 dB), not a fault.
+Real traceGainDb(const ResponseRequest& request, const ResponseRequest::Trace& trace, Real f);
+
 // An R, L and C in series or in parallel as typed (ohm, microhenry, picofarad, megahertz), over two
 // decades around its resonance and the frequency of the calculation; nothing for values no curve
 // can be drawn of.

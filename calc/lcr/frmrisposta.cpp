@@ -53,22 +53,7 @@ public:
         QStringList notes;
         QStringList found;
         for (const ResponseRequest::Trace& t : r.traces) {
-            // An ideal tank or trap met exactly at its resonance is an open or a short circuit:
-            // a loss beyond any the graph shows, not a fault.
-            const auto gain = [&](Real f) {
-                try {
-                    const Real hertz = f * r.unitHertz;
-                    if (!t.alongside.empty())
-                        return twoport::gainDb(
-                            twoport::parallel(twoport::chain(t.ladder, hertz), twoport::chain(t.alongside, hertz)),
-                            r.ends);
-                    return twoport::gainDb(t.ladder, r.ends, hertz);
-                } catch (const ArithmeticFault& e) {
-                    if (e.kind() != FaultKind::DivisionByZero)
-                        throw;
-                    return Real(-300);
-                }
-            };
+            const auto gain = [&](Real f) { return traceGainDb(r, t, f); };
             std::vector<twoport::Point> points = twoport::sampleLog(gain, r.from, r.to, samples);
             table.push_back(points);
             const std::vector<Real> edges = twoport::crossings(gain, twoport::halfPowerDb(), r.from, r.to, samples);
