@@ -2,11 +2,11 @@
 
 #include "copytext.h"
 #include "handlers.h"
+#include "offer.h"
 #include "pictureicon.h"
 #include "pictures.h"
 #include "printing.h"
 #include "registry.h"
-#include "windowmanager.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -22,6 +22,15 @@ namespace {
 // (and the menu bar, which Qt counts in the window too).
 constexpr int frameWidthPixels = 8;
 constexpr int frameHeightPixels = 30;
+
+WindowKeeper* keeper = nullptr;
+
+// Between two buttons of a row, or a button and the one under it, where an offer stands.
+constexpr int offerGapTwips = 120;
+// Buttons whose edges are this close stand in one column.
+constexpr int columnGapPixels = 8;
+// Buttons keep this far inside the window's edge.
+constexpr int edgeMarginPixels = 6;
 
 // The client area, with an optional picture behind the controls.
 class ClientArea : public QWidget {
@@ -92,6 +101,7 @@ void CalcWindow::setSizeTwips(int width, int height)
 
 void CalcWindow::fitToContents()
 {
+    placeOffers();
     QRect used;
     for (QWidget* w : client_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (w->isVisibleTo(this))
@@ -172,18 +182,19 @@ void CalcWindow::warn(const QString& text, QWidget* focus, const QString& title)
 // ---------------------------------------------------------------------------------------------
 // Other windows
 
+void CalcWindow::setKeeper(WindowKeeper* windowKeeper) { keeper = windowKeeper; }
+
 CalcWindow* CalcWindow::openWindow(const QString& form, const OpenSteps& steps)
 {
-    WindowManager& manager = WindowManager::instance();
     if (steps.moveThisTo)
         moveTwips(steps.moveThisTo->left, steps.moveThisTo->top);
-    CalcWindow* other = manager.prepare(form);
+    CalcWindow* other = keeper ? keeper->prepare(form) : nullptr;
     if (!other)
         return nullptr;
     if (steps.placeAt)
         other->moveTwips(steps.placeAt->left, steps.placeAt->top);
     const ShowAs how = isModal() ? ShowAs::Modal : steps.show;
-    HandlerContext::nested([&] { manager.show(other, how, this); });
+    HandlerContext::nested([&] { keeper->show(other, how, this); });
     return other;
 }
 
@@ -194,8 +205,15 @@ CalcWindow* CalcWindow::openCoilCalculator(Placement self, Placement coil)
 
 void CalcWindow::closeEvent(QCloseEvent* e)
 {
-    WindowManager::instance().forget(this);
+    if (keeper)
+        keeper->forget(this);
     QMainWindow::closeEvent(e);
+}
+
+void CalcWindow::showEvent(QShowEvent* e)
+{
+    placeOffers();
+    QMainWindow::showEvent(e);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -369,4 +387,84 @@ Timer* CalcWindow::timer(const QString& name)
     auto* t = new Timer(this);
     t->setObjectName(name);
     return t;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Offers by CALCOLA
+
+OfferButton* CalcWindow::offerButton(const QString& name, const QString& caption, QWidget* after)
+{
+    // No size until it is placed: until then it covers nothing another offer is measured against.
+    auto* b = place(new OfferButton(after->parentWidget()), name, {0, 0, 0, 0});
+    b->setText(caption);
+    offers_.push_back({b, after});
+    return b;
+}
+
+void CalcWindow::placeOffers()
+{
+    if (offersPlaced_)
+        return;
+    offersPlaced_ = true;
+    for (const Offer& o : offers_)
+        placeOffer(o.button, o.after);
+}
+
+void CalcWindow::placeOffer(QWidget* offer, QWidget* after)
+{
+    QWidget* parent = after->parentWidget();
+    const QList<QWidget*> siblings = parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    const QRect anchor = after->geometry();
+    const int gap = pixels(offerGapTwips);
+
+    // Inside the window less its margin, at the size it has without its offers where it fits itself
+    // to its controls; inside a frame, the frame.
+    const auto isOffer = [this](QWidget* w) {
+        return std::any_of(offers_.begin(), offers_.end(), [w](const Offer& o) { return o.button == w; });
+    };
+    QRect inside = parent->rect();
+    if (parent == client_) {
+        QSize size = this->size();
+        if (!sizeFixed_) {
+            QRect used;
+            for (QWidget* w : siblings)
+                if (w->isVisibleTo(this) && !isOffer(w))
+                    used |= w->geometry();
+            size = QSize(used.right() + 1 + contentMarginPixels, used.bottom() + 1 + contentMarginPixels);
+        }
+        inside = QRect(QPoint(0, 0), size).adjusted(edgeMarginPixels, edgeMarginPixels, -edgeMarginPixels,
+                                                    -edgeMarginPixels);
+    }
+    // Every control counts, the hidden ones too: they show at some step of the window's use.
+    const auto coversAControl = [&](const QRect& r) {
+        return std::any_of(siblings.begin(), siblings.end(),
+                           [&](QWidget* w) { return w != offer && w->geometry().intersects(r); });
+    };
+
+    const QRect right(anchor.right() + 1 + gap, anchor.top(), anchor.width(), anchor.height());
+    if (inside.contains(right) && !coversAControl(right)) {
+        offer->setGeometry(right);
+        return;
+    }
+
+    // The buttons standing in a column under `after`: its left and width, each close under the one before.
+    std::vector<QWidget*> column;
+    for (int bottom = anchor.bottom();;) {
+        const auto next = std::find_if(siblings.begin(), siblings.end(), [&](QWidget* w) {
+            return w != offer && qobject_cast<QPushButton*>(w) && w->x() == anchor.x() && w->width() == anchor.width()
+                   && w->y() > bottom && w->y() <= bottom + 1 + columnGapPixels;
+        });
+        if (next == siblings.end())
+            break;
+        column.push_back(*next);
+        bottom = (*next)->geometry().bottom();
+    }
+    // The offer takes the place of the first of them, at their spacing, and they step down one place.
+    const int spacing = column.empty() ? gap : column.front()->y() - anchor.bottom() - 1;
+    const QRect under(anchor.left(), anchor.bottom() + 1 + spacing, anchor.width(), anchor.height());
+    for (QWidget* w : column)
+        w->move(w->x(), w->y() + under.height() + spacing);
+    offer->setGeometry(under);
+    if (!column.empty())
+        QWidget::setTabOrder(after, offer);
 }

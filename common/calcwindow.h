@@ -23,6 +23,22 @@
 
 enum class ShowAs { Modal, Modeless };
 
+class CalcWindow;
+class OfferButton;
+
+// What a window asks of the program's keeper of windows (WindowManager): another window made ready
+// by its form name and shown, and forgetting a window that closes. The keeper installs itself
+// (CalcWindow::setKeeper), so that a window needs to know nothing more of it.
+class WindowKeeper {
+public:
+    virtual CalcWindow* prepare(const QString& form) = 0;
+    virtual void show(CalcWindow* window, ShowAs how, QWidget* caller) = 0;
+    virtual void forget(CalcWindow* window) = 0;
+
+protected:
+    ~WindowKeeper() = default;
+};
+
 class CalcWindow : public QMainWindow {
     Q_OBJECT
 
@@ -97,6 +113,7 @@ public:
     // The window that joins the program's calculators to the coil calculator: moves this window to
     // Left 180, Top 180 and opens frmbobine at Left 4100, Top 2800.
     CalcWindow* openCoilCalculator(Placement self = {180, 180}, Placement coil = {4100, 2800});
+    static void setKeeper(WindowKeeper* keeper);
 
 protected:
     // Control factories. The parent is the client area unless a frame or picture is given.
@@ -138,12 +155,21 @@ protected:
     Picture* picture(const QString& name, const QString& resource, Twips at, QWidget* parent = nullptr);
     Drawing* drawing(const QString& name, Twips at, Drawing::Painter paint, QWidget* parent = nullptr);
     Timer* timer(const QString& name);
+    // A button that offers another view of the results CALCOLA has just shown (RISPOSTA, and the
+    // SMITH after it): right of `after` in the same row and with its size where the row has room
+    // (it covers no control and stays 6 px inside the window), otherwise directly under it, the
+    // buttons of its column stepping down one place. Placed when the window is first shown, once
+    // every control is there; disabled until the window offers something on it.
+    OfferButton* offerButton(const QString& name, const QString& caption, QWidget* after);
 
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     template <typename Control> Control* place(Control* c, const QString& name, Twips at);
     QWidget* parentOr(QWidget* parent) const { return parent ? parent : client_; }
+    void placeOffers();
+    void placeOffer(QWidget* offer, QWidget* after);
 
     QString formName_;
     QWidget* client_;
@@ -153,4 +179,10 @@ private:
     std::vector<std::unique_ptr<OptionGroup>> optionGroups_;
     std::vector<std::unique_ptr<ControlArray<Label>>> labelArrays_;
     std::vector<std::unique_ptr<ControlArray<TextBox>>> textBoxArrays_;
+    struct Offer {
+        QWidget* button;
+        QWidget* after;
+    };
+    std::vector<Offer> offers_;
+    bool offersPlaced_ = false;
 };

@@ -9,6 +9,16 @@ bool HandlerContext::nestedActive_ = false;
 namespace {
 std::exception_ptr pendingFault;
 int internalErrorCount = 0;
+
+// Events that arrive while a message box waits for its answer are handlers of their own, not part
+// of the handler that asked.
+const bool boxesWaitIndependently = [] {
+    setWaitingScope([](const std::function<void()>& wait) {
+        HandlerContext::Independent independent;
+        wait();
+    });
+    return true;
+}();
 } // namespace
 
 QString HandlerContext::faultTitle() { return QStringLiteral("ERRORE DI CALCOLO"); }

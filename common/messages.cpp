@@ -1,7 +1,5 @@
 #include "messages.h"
 
-#include "handlers.h"
-
 #include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -9,6 +7,7 @@
 
 namespace {
 MessageSink* installedSink = nullptr;
+WaitingScope waitingScope = nullptr;
 
 // A message box is as wide as its text needs, and window managers cut a longer title in the middle
 // ("MES...RORE"). Widen the box so that the title bar holds the whole title: the title's width in a
@@ -47,10 +46,12 @@ public:
             box.setStandardButtons(QMessageBox::Ok);
         }
         keepTitleReadable(box, title);
-        // Events that arrive while the box is open are handlers of their own, not part of the
-        // handler that asked.
-        HandlerContext::Independent independent;
-        const int pressed = box.exec();
+        int pressed = 0;
+        const auto wait = [&] { pressed = box.exec(); };
+        if (waitingScope)
+            waitingScope(wait);
+        else
+            wait();
         if (buttons == MessageButtons::YesNo)
             return pressed == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
         return MessageAnswer::Ok;
@@ -59,6 +60,8 @@ public:
 } // namespace
 
 void setMessageSink(MessageSink* sink) { installedSink = sink; }
+
+void setWaitingScope(WaitingScope scope) { waitingScope = scope; }
 
 MessageAnswer showMessage(const QString& text, const QString& title, MessageIcon icon)
 {

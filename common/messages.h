@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 enum class MessageIcon { Warning, Question, Error };
@@ -24,6 +26,12 @@ void setMessageSink(MessageSink* sink);
 // A modal box over the current window; the question icon comes with Yes and No, the others with OK.
 MessageAnswer showMessage(const QString& text, const QString& title, MessageIcon icon = MessageIcon::Warning);
 MessageAnswer showMessage(const QString& text, const QString& title, MessageIcon icon, MessageButtons buttons);
+
+// While a box waits for the user, the events it lets through (a timer's tick, a repaint) start
+// handlers of their own. How that is arranged belongs to the handlers (common/handlers.cpp sets it),
+// so that the boxes need not know them: the scope runs `wait`, the box waiting for its answer.
+using WaitingScope = void (*)(const std::function<void()>& wait);
+void setWaitingScope(WaitingScope scope);
 
 // The standard titles.
 inline const QString errorTitle = QStringLiteral("MESSAGGIO DI ERRORE");

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -177,7 +178,10 @@ Real readNumber(const QString& text)
     return parsedOrOverflow(number);
 }
 
-Real readLocaleNumber(const QString& text)
+namespace {
+// A text written with the regional separators as plain digits and a decimal point ("-1234.5"), or
+// nothing where it is no such number.
+std::optional<std::string> localeDigits(const QString& text)
 {
     const RegionalSettings& rs = RegionalSettings::current();
     const QString t = text.trimmed();
@@ -199,12 +203,29 @@ Real readLocaleNumber(const QString& text)
         } else if (c == rs.groupSeparator && !decimal) {
             continue;
         } else {
-            raiseFault(FaultKind::Conversion);
+            return std::nullopt;
         }
     }
     if (digits == 0)
+        return std::nullopt;
+    return number;
+}
+} // namespace
+
+Real readLocaleNumber(const QString& text)
+{
+    const std::optional<std::string> number = localeDigits(text);
+    if (!number)
         raiseFault(FaultKind::Conversion);
-    return parsedOrOverflow(number);
+    return parsedOrOverflow(*number);
+}
+
+std::optional<Real> readShownNumber(const QString& text)
+{
+    const std::optional<std::string> number = localeDigits(text);
+    if (!number)
+        return std::nullopt;
+    return parsedOrOverflow(*number);
 }
 
 std::optional<Real> readDataNumber(std::string_view token)

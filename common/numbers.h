@@ -39,6 +39,9 @@ Real readLocaleNumber(const QString& text); // a text written by formatFixed or 
 // any character does not belong to the number (no comma, no blank, no "D" exponent, no "inf" or
 // "nan") or when the value lies beyond the double range; a value below the smallest double reads 0.
 std::optional<Real> readDataNumber(std::string_view token);
+// A result read back as it is shown where it is written plainly, as readLocaleNumber reads it;
+// nothing for the E form of formatGeneral or an empty text.
+std::optional<Real> readShownNumber(const QString& text);
 
 // Writing. n is the number of decimals, -1 for the regional default. Integers are written exactly
 // (the integer forms are templates so that a double never slips into them by conversion).

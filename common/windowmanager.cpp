@@ -22,6 +22,14 @@ WindowManager& WindowManager::instance()
     return manager;
 }
 
+// Every window opens others and is forgotten through the one manager, from the start.
+namespace {
+const bool keeperInstalled = [] {
+    CalcWindow::setKeeper(&WindowManager::instance());
+    return true;
+}();
+} // namespace
+
 WindowManager::WindowManager() : quit_([] { QApplication::quit(); }) {}
 
 CalcWindow* WindowManager::prepare(const QString& form)

@@ -10,15 +10,15 @@
 #include <functional>
 #include <map>
 
-class WindowManager {
+class WindowManager : public WindowKeeper {
 public:
     static WindowManager& instance();
 
     // The window of a form, created and loaded when it is not open; not shown yet.
-    CalcWindow* prepare(const QString& form);
+    CalcWindow* prepare(const QString& form) override;
     // Shows a window modal (the caller and the main window wait) or modeless. A window already on
     // screen is only brought to the front, whatever is asked.
-    void show(CalcWindow* window, ShowAs how, QWidget* caller);
+    void show(CalcWindow* window, ShowAs how, QWidget* caller) override;
     // prepare and show: what a menu entry does.
     CalcWindow* open(const QString& form, ShowAs how, QWidget* caller = nullptr);
 
@@ -37,7 +37,7 @@ public:
     void setQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
 
     // Called by a window that closes.
-    void forget(CalcWindow* window);
+    void forget(CalcWindow* window) override;
 
 private:
     WindowManager();

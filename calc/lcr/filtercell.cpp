@@ -1,8 +1,9 @@
 #include "filtercell.h"
 
 #include "common/numbers.h"
+#include "common/offer.h"
+#include "common/response.h"
 #include "common/texts.h"
-#include "frmrisposta.h"
 
 namespace {
 constexpr Twips pictureSize = {0, 0, 3360, 1800};
@@ -33,7 +34,7 @@ FilterCellWindow::FilterCellWindow(const QString& title, const Texts& texts)
     lblinduttanza = resultLabel("lblinduttanza", {3700, 2300, 4300, 345});
     lblcapacità = resultLabel("lblcapacità", {3700, 2900, 4300, 345});
     lblnota = label("lblnota", texts.note, {240, 3420, 7760, 780});
-    cmdrisposta = button("cmdrisposta", "RISPOSTA", {240, 4980, 1800, 420});
+    cmdrisposta = offerButton("cmdrisposta", "RISPOSTA", cmdcalcola);
     cmdrisposta->setToolTip("la curva di risposta del filtro con i valori calcolati");
 
     for (Label* l : {lblpigreco, lblT, lblistruzione})
@@ -46,7 +47,6 @@ FilterCellWindow::FilterCellWindow(const QString& title, const Texts& texts)
     Image2->onClick([this] { choose(false); });
     cmdcalcola->onClick([this] { calcola(); });
     cmdbobine->onClick([this] { openCoilCalculator({180, 180}, {4100, 2800}); });
-    cmdrisposta->onClick([this] { risposta(); });
 }
 
 void FilterCellWindow::load()
@@ -55,7 +55,6 @@ void FilterCellWindow::load()
                                                        lblinduttanza, lblcapacità, cmdcalcola, cmdbobine, lblnota,
                                                        cmdrisposta})
         w->hide();
-    cmdrisposta->setEnabled(false);
     lblistruzione->show();
 }
 
@@ -110,32 +109,24 @@ void FilterCellWindow::showResults(const QString& inductance, const QString& cap
     lblinduttanza->setText("INDUTTANZA in microHENRY di L : " + inductance);
     lblcapacità->setText("CAPACITA' in picoFARAD di C : " + capacitance);
     lblnota->show();
-    // The response is of the cell as it will be built: the values read back as they are shown.
-    shown_.reset();
-    try {
-        const Real L = readLocaleNumber(inductance);
-        const Real C = readLocaleNumber(capacitance);
-        if (L > 0 && C > 0 && pending_.first > 0 && pending_.second > 0)
-            shown_ = Shown{pending_.first, pending_.second, L, C};
-    } catch (const ArithmeticFault&) {
-        // A value too large to be written plainly: no curve for it.
-    }
-    cmdrisposta->setEnabled(shown_.has_value());
-}
-
-void FilterCellWindow::risposta()
-{
-    if (!shown_)
-        return;
-    const Shown& s = *shown_;
-    ResponseRequest r;
-    r.title = windowTitle() + " - " + (piChosen() ? lblpigreco->text() : lblT->text()) + ": L " + formatGeneral(s.L)
-              + " " + microSign + "H, C " + formatGeneral(s.C) + " pF";
-    r.traces.push_back({piChosen() ? lblpigreco->text() : lblT->text(), cell(s.L / 1e6, s.C / 1e12)});
-    r.ends = {s.Z, s.Z};
-    r.markers = {{s.f, "taglio " + formatGeneral(s.f) + " MHz"}};
-    r.from = s.f / 10;
-    r.to = s.f * 10;
-    r.note = "generatore e carico di " + formatGeneral(s.Z) + " ohm";
-    showResponse(this, r);
+    // The response is of the cell as it will be built: the values read back as they are shown. A
+    // value too large to be written plainly has no curve.
+    const auto [f, Z] = pending_;
+    offerResponse(cmdrisposta, [this, f, Z, inductance, capacitance]() -> std::optional<ResponseRequest> {
+        const std::optional<Real> L = readShownNumber(inductance);
+        const std::optional<Real> C = readShownNumber(capacitance);
+        if (!L || !C || *L <= 0 || *C <= 0 || f <= 0 || Z <= 0)
+            return std::nullopt;
+        const QString cellName = piChosen() ? lblpigreco->text() : lblT->text();
+        ResponseRequest r;
+        r.title = windowTitle() + " - " + cellName + ": L " + formatGeneral(*L) + " " + microSign + "H, C "
+                  + formatGeneral(*C) + " pF";
+        r.traces.push_back({cellName, cell(*L / 1e6, *C / 1e12)});
+        r.ends = {Z, Z};
+        r.markers = {{f, "taglio " + formatGeneral(f) + " MHz"}};
+        r.from = f / 10;
+        r.to = f * 10;
+        r.note = "generatore e carico di " + formatGeneral(Z) + " ohm";
+        return r;
+    });
 }

@@ -9,8 +9,6 @@
 
 #include <optional>
 
-
-
 class FilterCellWindow : public CalcWindow {
 protected:
     struct Texts {
@@ -39,16 +37,11 @@ protected:
 
 private:
     virtual void calcola() = 0;
-    void risposta();
     void choose(bool pi);
 
     CalcWindow::Placement piCaptionAt_;
-    // The data of the last calculation, and of the one under way until its results are shown.
+    // The data of the calculation under way, until its results are shown.
     std::pair<Real, Real> pending_;
-    struct Shown {
-        Real f, Z, L, C; // MHz, ohm, microhenry, picofarad
-    };
-    std::optional<Shown> shown_;
 
 protected:
     Picture* Image1;
@@ -66,5 +59,5 @@ protected:
     Label* lblinduttanza;
     Label* lblcapacità;
     Label* lblnota;
-    Button* cmdrisposta;
+    OfferButton* cmdrisposta;
 };

@@ -36,18 +36,13 @@ private:
                               formatGeneral(floorNumber(XC)) + " Ohm");
         lblimp->setText("L' IMPEDENZA E'  " + formatPattern(Z, "#,##0.#") + " Ohm");
         lblfi->setText("L' ANGOLO DI FASE E'   " + formatGeneral(phi) + "  GRADI");
-        try {
-            if (const auto r = rlcResponse(R, L, C, f, true))
-                offerResponse(*r);
-        } catch (const ArithmeticFault&) {
-            // Values beyond any curve: the results stand, RISPOSTA stays disabled.
-        }
+        offerResponse(cmdrisposta, [=] { return rlcResponse(R, L, C, f, true); });
     }
 
     Label* lblimp = resultRow("lblimp", 0);
     Label* lblfi = resultRow("lblfi", 1);
     Label* lblreattanza = resultRow("lblreattanza", 2);
-    Button* cmdrisposta = responseButton();
+    OfferButton* cmdrisposta = responseButton();
 };
 
 REGISTER_WINDOW("frmRLCparallelo", frmRLCparallelo)

@@ -32,17 +32,12 @@ private:
         const Real phi = roundPattern(atan((XL - XC) / R) * 180 / 3.14159265358979, "#,##0.##");
         lblimp->setText("L' IMPEDENZA E'  " + formatPattern(Z, "#,##0.#") + " Ohm");
         lblfi->setText("ANGOLO DI FASE   " + formatGeneral(phi) + "  GRADI");
-        try {
-            if (const auto r = rlcResponse(R, L, C, f, false))
-                offerResponse(*r);
-        } catch (const ArithmeticFault&) {
-            // Values beyond any curve: the results stand, RISPOSTA stays disabled.
-        }
+        offerResponse(cmdrisposta, [=] { return rlcResponse(R, L, C, f, false); });
     }
 
     Label* lblimp = resultRow("lblimp", 0);
     Label* lblfi = resultRow("lblfi", 1);
-    Button* cmdrisposta = responseButton();
+    OfferButton* cmdrisposta = responseButton();
 };
 
 REGISTER_WINDOW("frmRLCserie", frmRLCserie)

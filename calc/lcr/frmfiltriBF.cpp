@@ -69,7 +69,7 @@ private:
     Label* Label6 = label("Label6", "Input", {240, 875, 700, 255}, Picture2);
     Label* lblR2 = resistorLabel("lblR2", {400, 60, 1600, 255}, Picture2);
     Label* lblC2 = capacitorLabel("lblC2", {2560, 875, 1250, 255}, Picture2);
-    Button* cmdrisposta = responseButton({6420, 180, 1560, 420});
+    OfferButton* cmdrisposta = responseButton();
 };
 
 REGISTER_WINDOW("frmfiltriBF", frmfiltriBF)

@@ -95,7 +95,7 @@ private:
     Label* lblc2 = capacitorLabel("lblc2", {1100, 1360, 1600, 255}, Picture1);
     Label* lblc3 = capacitorLabel("lblc3", {3300, 1360, 1600, 255}, Picture1);
     Label* lblr1 = resistorLabel("lblr1", {2480, 2175, 1040, 255}, Picture1);
-    Button* cmdrisposta = responseButton({6720, 180, 1560, 420});
+    OfferButton* cmdrisposta = responseButton();
 };
 
 REGISTER_WINDOW("frmfiltronotch", frmfiltronotch)

@@ -45,14 +45,11 @@ private:
         lblpc2->setText(formatFixed(C2 / 2, 2) + " pF x 2");
         const Real uHenry = 1e-6;
         const Real pFarad = 1e-12;
-        try {
-            offerResponse(R, f1 * 1000, f2 * 1000, "kHz", 1e3,
-                          {roundFixed(L1 / 2, 2) * uHenry, roundFixed(2 * C1, 2) * pFarad, roundFixed(L2, 1) * uHenry,
-                           roundFixed(C2, 2) * pFarad, roundFixed(L1, 2) * uHenry, roundFixed(C1, 2) * pFarad,
-                           roundFixed(2 * L2, 2) * uHenry, roundFixed(C2 / 2, 2) * pFarad});
-        } catch (const ArithmeticFault&) {
-            // Values beyond any curve: the results stand, RISPOSTA stays disabled.
-        }
+        offerResponse(R, f1 * 1000, f2 * 1000, "kHz", 1e3, [=] {
+            return Shown{roundFixed(L1 / 2, 2) * uHenry, roundFixed(2 * C1, 2) * pFarad, roundFixed(L2, 1) * uHenry,
+                         roundFixed(C2, 2) * pFarad, roundFixed(L1, 2) * uHenry, roundFixed(C1, 2) * pFarad,
+                         roundFixed(2 * L2, 2) * uHenry, roundFixed(C2 / 2, 2) * pFarad};
+        });
     }
 };
 

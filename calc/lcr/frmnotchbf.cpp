@@ -49,14 +49,11 @@ private:
         const Real mHenry = 1e-3;
         const Real uFarad = 1e-6;
         const Real pFarad = 1e-12;
-        try {
-            offerResponse(R, f1, f2, "Hz", 1,
-                          {roundFixed(L1 / 2, 2) * uHenry, roundFixed(2 * C1, 2) * uFarad, roundFixed(L2, 2) * mHenry,
-                           roundFixed(C2, 2) * pFarad, roundFixed(L1, 1) * uHenry, roundFixed(C1, 2) * uFarad,
-                           roundFixed(2 * L2, 2) * mHenry, roundFixed(C2 / 2, 1) * pFarad});
-        } catch (const ArithmeticFault&) {
-            // Values beyond any curve: the results stand, RISPOSTA stays disabled.
-        }
+        offerResponse(R, f1, f2, "Hz", 1, [=] {
+            return Shown{roundFixed(L1 / 2, 2) * uHenry, roundFixed(2 * C1, 2) * uFarad, roundFixed(L2, 2) * mHenry,
+                         roundFixed(C2, 2) * pFarad, roundFixed(L1, 1) * uHenry, roundFixed(C1, 2) * uFarad,
+                         roundFixed(2 * L2, 2) * mHenry, roundFixed(C2 / 2, 1) * pFarad};
+        });
     }
 };
 

@@ -1,13 +1,14 @@
 // The response window: the insertion loss of a filter over frequency, the -3 dB points found on
 // the curve, a cursor readout, and the table of values for the clipboard.
 
-#include "frmrisposta.h"
-
+#include "common/calcwindow.h"
 #include "common/messages.h"
 #include "common/numbers.h"
-#include "common/savefile.h"
-#include "common/texts.h"
 #include "common/registry.h"
+#include "common/response.h"
+#include "common/responseplot.h"
+#include "common/savefile.h"
+#include "common/twoport.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -19,7 +20,7 @@ const QString imageNotSaved = QStringLiteral("IMPOSSIBILE SALVARE L'IMMAGINE");
 constexpr int samples = 401; // 200 to the decade over two decades, both ends included
 } // namespace
 
-class frmrisposta : public CalcWindow {
+class frmrisposta : public CalcWindow, public ResponseView {
 public:
     frmrisposta() : CalcWindow("RISPOSTA IN FREQUENZA")
     {
@@ -36,44 +37,25 @@ public:
         cmdsalva->setEnabled(false);
     }
 
-    void showCurve(const ResponseRequest& r)
+    void showCurve(const ResponseRequest& r) override
     {
-        request_ = r;
-        lbltitolo->setText(r.title);
         if (r.circuit) {
             showImpedance(r);
             return;
         }
-        placeTwips(plot, {120, 480, 9600, 5400});
-        phase->hide();
         ResponsePlot::Axes axes = emptyAxes();
         axes.xTitle = "Frequenza (" + r.unit + ")";
         axes.xUnit = r.unit;
         axes.xFrom = r.from;
         axes.xTo = r.to;
         std::vector<ResponsePlot::Curve> curves;
-        table_.clear();
+        std::vector<std::vector<twoport::Point>> table;
         QStringList notes;
         QStringList found;
         for (const ResponseRequest::Trace& t : r.traces) {
-            // An ideal tank or trap met exactly at its resonance is an open or a short circuit:
-            // a loss beyond any the graph shows, not a fault.
-            const auto gain = [&](Real f) {
-                try {
-                    const Real hertz = f * r.unitHertz;
-                    if (!t.alongside.empty())
-                        return twoport::gainDb(
-                            twoport::parallel(twoport::chain(t.ladder, hertz), twoport::chain(t.alongside, hertz)),
-                            r.ends);
-                    return twoport::gainDb(t.ladder, r.ends, hertz);
-                } catch (const ArithmeticFault& e) {
-                    if (e.kind() != FaultKind::DivisionByZero)
-                        throw;
-                    return Real(-300);
-                }
-            };
+            const auto gain = [&](Real f) { return traceGainDb(r, t, f); };
             std::vector<twoport::Point> points = twoport::sampleLog(gain, r.from, r.to, samples);
-            table_.push_back(points);
+            table.push_back(points);
             const std::vector<Real> edges = twoport::crossings(gain, twoport::halfPowerDb(), r.from, r.to, samples);
             QStringList at;
             for (Real f : edges)
@@ -105,6 +87,12 @@ public:
             for (const auto& p : c.points)
                 lowest = std::min(lowest, p.y);
         axes.yFrom = std::max(Real(-60), 10 * floorNumber(lowest / 10) - 10);
+
+        request_ = r;
+        table_ = table;
+        lbltitolo->setText(r.title);
+        placeTwips(plot, {120, 480, 9600, 5400});
+        phase->hide();
         plot->setAxes(axes);
         plot->setCurves(curves);
         plot->setMarkers(r.markers);
@@ -166,14 +154,17 @@ private:
         if (edges.size() == 2)
             text += ", banda a -3 dB da " + ResponsePlot::fourFigures(edges[0]) + " a "
                     + ResponsePlot::fourFigures(edges[1]) + " " + r.unit;
+        const auto phaseCurve = twoport::sampleLog(angle, r.from, r.to, samples);
+
+        request_ = r;
+        table_ = {zCurve, phaseCurve};
+        lbltitolo->setText(r.title);
         placeTwips(plot, {120, 480, 9600, 3240});
         plot->setAxes(z);
         plot->setCurves({{"|Z|", zCurve}});
         plot->setMarkers(r.markers);
         plot->setLevel(edge, "|Z| " + QString(b.parallel ? "/" : "x") + " 1,41");
         plot->setNotes({text});
-        const auto phaseCurve = twoport::sampleLog(angle, r.from, r.to, samples);
-        table_ = {zCurve, phaseCurve};
         phase->setAxes(ph);
         phase->setCurves({{"fase", phaseCurve}});
         phase->setMarkers({});
@@ -267,28 +258,5 @@ private:
     Button* cmdsalva = button("cmdsalva", "Salva immagine", {2640, 6720, 2400, 420});
     Button* cmdesci = closeButton("cmdesci", "E S C I", {8160, 6720, 1560, 420});
 };
-
-std::optional<ResponseRequest> rlcResponse(Real R, Real L, Real C, Real f, bool parallel)
-{
-    if (R <= 0 || L <= 0 || C <= 0 || f <= 0)
-        return std::nullopt;
-    ResponseRequest r;
-    const Real f0 = 1 / (2 * Real(3.14159265358979) * sqrt(L * C)) * 1e3; // MHz, from microhenry and picofarad
-    r.title = QString(parallel ? "RLC parallelo" : "RLC serie") + ": R " + formatGeneral(R) + " ohm, L " +
-              formatGeneral(L) + " " + microSign + "H, C " + formatGeneral(C) + " pF";
-    r.circuit = twoport::Branch{R, L / 1e6, C / 1e12, parallel};
-    r.markers = {{f0, "risonanza"}, {f, "f " + formatGeneral(f) + " MHz"}};
-    r.from = std::min(f0, f) / 10;
-    r.to = std::max(f0, f) * 10;
-    if (r.to / r.from > 1e12)
-        return std::nullopt;
-    return r;
-}
-
-void showResponse(CalcWindow* caller, const ResponseRequest& request)
-{
-    if (auto* w = dynamic_cast<frmrisposta*>(caller->openWindow(QStringLiteral("frmrisposta"), {})))
-        w->showCurve(request);
-}
 
 REGISTER_WINDOW("frmrisposta", frmrisposta)

@@ -1,6 +1,7 @@
 #include "notch.h"
 
 #include "common/numbers.h"
+#include "common/offer.h"
 #include "common/schematic.h"
 
 #include <QPainter>
@@ -79,13 +80,8 @@ NotchWindow::NotchWindow(const QString& title, const Texts& texts) : CalcWindow(
     cmdcalcola = button("cmdcalcola", "C A L C O L A", {5520, 240, 3000, 420});
     cmdchiamabobine = button("cmdchiamabobine", "COSTRUZIONE BOBINE", {5520, 720, 3000, 420});
     cmdchiudi = closeButton("cmdchiudi", "C H I U D I", {5520, 1200, 3000, 420});
-    cmdrisposta = button("cmdrisposta", "RISPOSTA", {5520, 1680, 3000, 420});
+    cmdrisposta = offerButton("cmdrisposta", "RISPOSTA", cmdcalcola);
     cmdrisposta->setToolTip("la curva di risposta dei due filtri con i valori calcolati");
-    cmdrisposta->setEnabled(false);
-    cmdrisposta->onClick([this] {
-        if (request_)
-            showResponse(this, *request_);
-    });
     int top = 1560;
     for (int i = 0; i < texts.hints.size(); ++i, top += 300)
         label(QStringLiteral("Label%1").arg(4 + i), texts.hints[i], {240, top, 5040, 255});
@@ -151,30 +147,30 @@ std::optional<NotchWindow::Inputs> NotchWindow::inputs(Real scale)
     return Inputs{R, f1, f2};
 }
 
-void NotchWindow::offerResponse(Real R, Real f1, Real f2, const QString& unit, Real hertz, const Shown& v)
+void NotchWindow::offerResponse(Real R, Real f1, Real f2, const QString& unit, Real hertz, std::function<Shown()> shown)
 {
-    request_.reset();
-    cmdrisposta->setEnabled(false);
-    for (Real x : {R, f1, v.tTankL, v.tTankC, v.tShuntL, v.tShuntC, v.piTankL, v.piTankC, v.piShuntL, v.piShuntC})
-        if (x <= 0)
-            return;
-    using namespace twoport;
-    ResponseRequest r;
-    r.title = windowTitle();
-    r.unit = unit;
-    r.unitHertz = hertz;
-    r.traces.push_back({"T", {seriesParallel(0, v.tTankL, v.tTankC), shunt(0, v.tShuntL, v.tShuntC),
-                              seriesParallel(0, v.tTankL, v.tTankC)}});
-    r.traces.push_back({"PI GRECO", {shunt(0, v.piShuntL, v.piShuntC), seriesParallel(0, v.piTankL, v.piTankC),
-                                     shunt(0, v.piShuntL, v.piShuntC)}});
-    r.ends = {R, R};
-    r.markers = {{f1, formatGeneral(f1) + " " + unit}, {f2, formatGeneral(f2) + " " + unit}};
-    // A decade at least, the notch a third of the way in: the notes go on the right.
-    const Real f0 = sqrt(f1 * f2);
-    r.from = std::min(f0 / pow(10, 0.3), f1 / 2);
-    r.to = std::max(f0 * pow(10, 0.7), f2 * 2);
-    r.notch = true;
-    r.note = "generatore e carico di " + formatGeneral(R) + " ohm";
-    request_ = r;
-    cmdrisposta->setEnabled(true);
+    ::offerResponse(cmdrisposta, [this, R, f1, f2, unit, hertz, shown]() -> std::optional<ResponseRequest> {
+        const Shown v = shown();
+        for (Real x : {R, f1, v.tTankL, v.tTankC, v.tShuntL, v.tShuntC, v.piTankL, v.piTankC, v.piShuntL, v.piShuntC})
+            if (x <= 0)
+                return std::nullopt;
+        using namespace twoport;
+        ResponseRequest r;
+        r.title = windowTitle();
+        r.unit = unit;
+        r.unitHertz = hertz;
+        r.traces.push_back({"T", {seriesParallel(0, v.tTankL, v.tTankC), shunt(0, v.tShuntL, v.tShuntC),
+                                  seriesParallel(0, v.tTankL, v.tTankC)}});
+        r.traces.push_back({"PI GRECO", {shunt(0, v.piShuntL, v.piShuntC), seriesParallel(0, v.piTankL, v.piTankC),
+                                         shunt(0, v.piShuntL, v.piShuntC)}});
+        r.ends = {R, R};
+        r.markers = {{f1, formatGeneral(f1) + " " + unit}, {f2, formatGeneral(f2) + " " + unit}};
+        // A decade at least, the notch a third of the way in: the notes go on the right.
+        const Real f0 = sqrt(f1 * f2);
+        r.from = std::min(f0 / pow(10, 0.3), f1 / 2);
+        r.to = std::max(f0 * pow(10, 0.7), f2 * 2);
+        r.notch = true;
+        r.note = "generatore e carico di " + formatGeneral(R) + " ohm";
+        return r;
+    });
 }

@@ -3,10 +3,9 @@
 // T and the pi sketch of a constant-k band-stop filter with a value label at each element, and the
 // buttons. Each window reads its own units and writes the values its own way.
 
-#include "frmrisposta.h"
-
 #include "common/calcwindow.h"
 #include "common/real.h"
+#include "common/response.h"
 
 #include <optional>
 
@@ -38,9 +37,10 @@ protected:
         Real tTankL, tTankC, tShuntL, tShuntC;
         Real piTankL, piTankC, piShuntL, piShuntC;
     };
-    // Enables RISPOSTA for the values just shown (edges in the unit typed, `hertz` of them to the
-    // hertz), or leaves it disabled when a value shows as nothing.
-    void offerResponse(Real R, Real f1, Real f2, const QString& unit, Real hertz, const Shown& shown);
+    // Offers RISPOSTA for the values just shown (edges in the unit typed, `hertz` of them to the
+    // hertz), or leaves it disabled when a value shows as nothing. `shown` reads the elements back
+    // as the labels show them, as a step of building the request.
+    void offerResponse(Real R, Real f1, Real f2, const QString& unit, Real hertz, std::function<Shown()> shown);
 
     Label* Label1;
     TextBox* txtr;
@@ -51,7 +51,7 @@ protected:
     Button* cmdcalcola;
     Button* cmdchiamabobine;
     Button* cmdchiudi;
-    Button* cmdrisposta;
+    OfferButton* cmdrisposta;
     Label* Label6;
     Drawing* Picture1;
     Label* Label7;
@@ -70,5 +70,4 @@ protected:
 private:
     virtual void calcola() = 0;
     Label* onSketch(const QString& name, Twips at, QWidget* sketch);
-    std::optional<ResponseRequest> request_;
 };

@@ -21,7 +21,6 @@ PartsWindow::PartsWindow(const QString& title, const std::vector<Field>& fieldsG
     const Twips closeAt{4800, next, 2640, 420};
     cmdchiudi = closeCaption.isEmpty() ? pictureCloseButton("cmdchiudi", closeAt)
                                        : closeButton("cmdchiudi", closeCaption, closeAt);
-    nextButtonTop = next + 480;
     cmdcalcola->onClick([this] { calcola(); });
 }
 

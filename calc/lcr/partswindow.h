@@ -26,7 +26,6 @@ protected:
     Button* cmdcalcola = nullptr;
     Button* cmdchiamabobine = nullptr;
     Button* cmdchiudi = nullptr;
-    int nextButtonTop = 0; // where a further button of the column goes, in twips
 
 private:
     virtual void calcola() = 0;

@@ -3,6 +3,7 @@
 #include "rcfilter.h"
 
 #include "common/numbers.h"
+#include "common/offer.h"
 
 RcFilterWindow::RcFilterWindow(const QString& title, const QString& caption, const QString& range, Twips fieldAt)
     : CalcWindow(title)
@@ -38,23 +39,17 @@ Label* RcFilterWindow::resistorLabel(const QString& name, Twips at, QWidget* ske
     return resistors_.back();
 }
 
-Button* RcFilterWindow::responseButton(Twips at)
+OfferButton* RcFilterWindow::responseButton()
 {
-    response_ = button("cmdrisposta", "RISPOSTA", at);
+    response_ = offerButton("cmdrisposta", "RISPOSTA", cmdcalcola);
     response_->setToolTip("la curva di risposta delle celle con i valori calcolati");
-    response_->setEnabled(false);
-    response_->onClick([this] {
-        if (request_)
-            showResponse(this, *request_);
-    });
     return response_;
 }
 
 void RcFilterWindow::clearValues()
 {
-    request_.reset();
     if (response_)
-        response_->setEnabled(false);
+        response_->withdraw();
     for (Label* l : capacitors_)
         l->setText(QString());
     for (Label* l : resistors_)
@@ -75,21 +70,22 @@ void RcFilterWindow::calcola()
     if (!response_)
         return;
     // The cells as built: fed from a source of no resistance into a high impedance.
-    const Real C = readLocaleNumber(formatGeneral(d.nanofarad)) * 1e-9;
-    const Real Rv = roundPattern(d.kilohm, "#,##0.#") * 1e3;
-    if (C <= 0 || Rv <= 0)
-        return;
-    ResponseRequest r;
-    r.title = windowTitle() + ": C " + formatGeneral(d.nanofarad) + " nF, R " + R + " Kohm";
-    r.unit = "Hz";
-    r.unitHertz = 1;
-    r.traces = cells(C, Rv);
-    r.ends = {0, 0};
-    r.markers = {{d.frequency, (notch() ? "centro " : "taglio ") + formatGeneral(d.frequency) + " Hz"}};
-    r.notch = notch();
-    r.from = d.frequency / 10;
-    r.to = d.frequency * 10;
-    r.note = "generatore di 0 ohm, carico ad alta impedenza";
-    request_ = r;
-    response_->setEnabled(true);
+    offerResponse(response_, [this, d, R]() -> std::optional<ResponseRequest> {
+        const Real C = readLocaleNumber(formatGeneral(d.nanofarad)) * 1e-9;
+        const Real Rv = roundPattern(d.kilohm, "#,##0.#") * 1e3;
+        if (C <= 0 || Rv <= 0)
+            return std::nullopt;
+        ResponseRequest r;
+        r.title = windowTitle() + ": C " + formatGeneral(d.nanofarad) + " nF, R " + R + " Kohm";
+        r.unit = "Hz";
+        r.unitHertz = 1;
+        r.traces = cells(C, Rv);
+        r.ends = {0, 0};
+        r.markers = {{d.frequency, (notch() ? "centro " : "taglio ") + formatGeneral(d.frequency) + " Hz"}};
+        r.notch = notch();
+        r.from = d.frequency / 10;
+        r.to = d.frequency * 10;
+        r.note = "generatore di 0 ohm, carico ad alta impedenza";
+        return r;
+    });
 }

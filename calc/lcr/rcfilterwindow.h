@@ -2,12 +2,9 @@
 // What the two audio RC windows share: the frequency field, clamped into its range and written
 // back, and the value labels of the capacitors and resistors that each window places on its sketch.
 
-#include "frmrisposta.h"
-
 #include "common/calcwindow.h"
 #include "common/real.h"
-
-#include <optional>
+#include "common/response.h"
 
 #include <vector>
 
@@ -21,7 +18,7 @@ protected:
 
     // RISPOSTA, for a window that can draw its cells: disabled until values are shown and again
     // when they are emptied. The cells come from the values as shown, in farad and ohm.
-    Button* responseButton(Twips at);
+    OfferButton* responseButton();
     virtual std::vector<ResponseRequest::Trace> cells(Real farad, Real ohm) const
     {
         (void)farad;
@@ -44,6 +41,5 @@ private:
 
     std::vector<Label*> capacitors_;
     std::vector<Label*> resistors_;
-    Button* response_ = nullptr;
-    std::optional<ResponseRequest> request_;
+    OfferButton* response_ = nullptr;
 };

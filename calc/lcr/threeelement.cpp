@@ -1,6 +1,7 @@
 #include "threeelement.h"
 
 #include "common/numbers.h"
+#include "common/offer.h"
 
 namespace {
 constexpr int sketchLeft = 1440;
@@ -54,26 +55,13 @@ void ThreeElementWindow::clearResults()
 {
     for (Label* l : results_)
         l->setText(QString());
-    request_.reset();
     if (response_)
-        response_->setEnabled(false);
+        response_->withdraw();
 }
 
-Button* ThreeElementWindow::responseButton()
+OfferButton* ThreeElementWindow::responseButton()
 {
-    response_ = button("cmdrisposta", "RISPOSTA", {4800, nextButtonTop, 2640, 420});
+    response_ = offerButton("cmdrisposta", "RISPOSTA", cmdcalcola);
     response_->setToolTip("la curva dell'impedenza e della fase del circuito");
-    response_->setEnabled(false);
-    response_->onClick([this] {
-        if (request_)
-            showResponse(this, *request_);
-    });
     return response_;
-}
-
-void ThreeElementWindow::offerResponse(const ResponseRequest& request)
-{
-    request_ = request;
-    if (response_)
-        response_->setEnabled(true);
 }

@@ -2,11 +2,11 @@
 // What the windows of a three-element circuit share: four fields with their captions, a sketch of
 // the circuit, the buttons, and result rows under the sketch that every typed character clears.
 
-#include "frmrisposta.h"
 #include "network.h"
 #include "partswindow.h"
 
 #include "common/real.h"
+#include "common/response.h"
 
 #include <array>
 #include <optional>
@@ -26,10 +26,9 @@ protected:
     // A label of the window standing on the sketch, over the given part.
     Label* partLabel(const QString& name, const QString& caption, int branch, int part);
 
-    // The RISPOSTA button under the others, for a window that can draw its circuit's response:
-    // disabled until offerResponse, and again whenever the results are emptied.
-    Button* responseButton();
-    void offerResponse(const ResponseRequest& request);
+    // RISPOSTA by CALCOLA, for a window that can draw its circuit's response: disabled until
+    // offerResponse, and again whenever the results are emptied.
+    OfferButton* responseButton();
 
     Drawing* Picture1 = nullptr;
 
@@ -39,6 +38,5 @@ private:
     std::vector<network::Branch> circuit_;
     std::vector<Label*> results_;
     int resultsTop_ = 0;
-    Button* response_ = nullptr;
-    std::optional<ResponseRequest> request_;
+    OfferButton* response_ = nullptr;
 };

@@ -1,7 +1,8 @@
 // Every registered window, as it opens: no clipped caption, no control outside its container, no
-// two captions on top of each other, no text or control within 6 pixels of the window's edge, and a
-// close button that shows only a picture as tall as the text buttons beside it. Windows are laid
-// out by hand in twips, so this is where a caption that is a little too long for its box shows up.
+// two captions on top of each other, no text or control within 6 pixels of the window's edge, a
+// close button that shows only a picture as tall as the text buttons beside it, RISPOSTA and SMITH
+// by CALCOLA. Windows are laid out by hand in twips, so this is where a caption that is a little too
+// long for its box shows up.
 
 #include "app/menutree.h"
 #include "app/startup.h"
@@ -314,6 +315,51 @@ QString longTextFault(Label* l)
     return QString();
 }
 
+// RISPOSTA, and the SMITH after it, stand by CALCOLA: right of the button before them in its row
+// and with its size where the row has room, otherwise directly under it, covering no control.
+QStringList offerFaults(CalcWindow* window)
+{
+    constexpr int gap = 8; // pixels between neighbours, at most
+    QStringList faults;
+    QWidget* before = window->findChild<QPushButton*>(QStringLiteral("cmdcalcola"));
+    for (const QString& name : {QStringLiteral("cmdrisposta"), QStringLiteral("cmdsmith")}) {
+        auto* offer = window->findChild<QPushButton*>(name);
+        if (!offer)
+            continue;
+        if (!before || before->parentWidget() != offer->parentWidget()) {
+            faults << name + QStringLiteral(" has no CALCOLA beside it");
+            break;
+        }
+        const QRect a = before->geometry(), o = offer->geometry();
+        const QList<QWidget*> others =
+            offer->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        const auto covers = [&](const QRect& r) {
+            return std::any_of(others.begin(), others.end(),
+                               [&](QWidget* w) { return w != offer && w->geometry().intersects(r); });
+        };
+        QRect inside = offer->parentWidget()->rect();
+        if (offer->parentWidget() == window->client())
+            inside = QRect(QPoint(0, 0), window->largestClientSize())
+                         .adjusted(edgeMargin, edgeMargin, -edgeMargin, -edgeMargin);
+        const bool beside = o.top() == a.top() && o.left() > a.right() + 1 && o.left() <= a.right() + 1 + gap;
+        const bool under = o.left() == a.left() && o.top() > a.bottom() + 1 && o.top() <= a.bottom() + 1 + gap;
+        if (o.size() != a.size())
+            faults << QStringLiteral("%1 is %2x%3 px, %4 %5x%6").arg(name).arg(o.width()).arg(o.height())
+                          .arg(before->objectName()).arg(a.width()).arg(a.height());
+        if (!beside && !under)
+            faults << QStringLiteral("%1 stands neither beside nor under %2").arg(name, before->objectName());
+        if (under) {
+            const QRect row(a.right() + 1 + gap, a.top(), a.width(), a.height());
+            if (inside.contains(row) && !covers(row))
+                faults << QStringLiteral("%1 stands under %2 while its row has room").arg(name, before->objectName());
+        }
+        if (covers(o))
+            faults << name + QStringLiteral(" covers a control");
+        before = offer;
+    }
+    return faults;
+}
+
 bool isBackdrop(const QWidget* w)
 {
     return dynamic_cast<const Picture*>(w) || dynamic_cast<const Drawing*>(w) || qobject_cast<const QGroupBox*>(w);
@@ -381,6 +427,7 @@ private slots:
                     faults << QStringLiteral("%1 and %2 overlap").arg(a->objectName(), b->objectName());
             }
         }
+        faults << offerFaults(window);
         if (form != QLatin1String("FRMVELSARINO")) {
             window->close();
             settle();

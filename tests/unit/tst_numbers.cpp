@@ -126,6 +126,32 @@ private slots:
         }
     }
 
+    // A result read back as shown, where it is written plainly: the texts the formatters write.
+    void readShownNumber_data()
+    {
+        RegionalSettings::use(RegionalSettings::italian()); // the texts are written here
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("plain");
+        QTest::addColumn<double>("value");
+        QTest::newRow("formatFixed, grouped") << ::formatFixed(Real(1234.5), 2) << true << 1234.5;
+        QTest::newRow("formatPattern, trailing separator") << ::formatPattern(Real(5), "#,##0.##") << true << 5.0;
+        QTest::newRow("formatGeneral, plain") << ::formatGeneral(Real(-12.75)) << true << -12.75;
+        QTest::newRow("zero") << ::formatGeneral(Real(0)) << true << 0.0;
+        QTest::newRow("formatGeneral, E form") << ::formatGeneral(toSingle(Real(3.18e8))) << false << 0.0;
+        QTest::newRow("formatGeneral, small E form") << ::formatGeneral(Real(0.00001)) << false << 0.0;
+        QTest::newRow("a picture's empty zero") << ::formatPattern(Real(0), "###,###") << false << 0.0;
+    }
+    void readShownNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, plain);
+        QFETCH(double, value);
+        const std::optional<Real> read = ::readShownNumber(text);
+        QCOMPARE(read.has_value(), plain);
+        if (plain)
+            QCOMPARE(read->value(), value);
+    }
+
     void formatFixed_data()
     {
         QTest::addColumn<bool>("english");
