@@ -67,7 +67,10 @@ void putResultsBack(QWidget* window)
 }
 
 // While the window is being built and loaded, before it is first shown, everything is its opening state.
-bool openingStateOf(const QWidget* control) { return !control->window()->isVisible() || HandlerContext::settingOpeningState(); }
+bool openingStateOf(const QWidget* control)
+{
+    return !control->window()->isVisible() || HandlerContext::settingOpeningState();
+}
 } // namespace
 
 // ---------------------------------------------------------------------------------------------

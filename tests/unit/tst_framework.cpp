@@ -129,7 +129,8 @@ public:
         });
         cmdzero->onClick([this] { txtdato->setText("0"); });
     }
-    OptionGroup& Option1 = options("Option1", {{0, "diretto", {120, 120, 2400, 300}}, {1, "inverso", {120, 480, 2400, 300}}});
+    OptionGroup& Option1 =
+        options("Option1", {{0, "diretto", {120, 120, 2400, 300}}, {1, "inverso", {120, 480, 2400, 300}}});
     TextBox* txtdato = textBox("txtdato", {2700, 120, 1200, 300});
     Label* lblultimo = label("lblultimo", "", {2700, 480, 2400, 255});
     Label* lblrisultato = resultLabel("lblrisultato", {120, 960, 1800, 300});
@@ -147,6 +148,11 @@ private:
     RecordingMessages* messages = nullptr;
     WindowManager& manager = WindowManager::instance();
     int quits = 0;
+
+    frmprovaquattro* openFour()
+    {
+        return dynamic_cast<frmprovaquattro*>(manager.open("frmprovaquattro", ShowAs::Modeless, manager.mainWindow()));
+    }
 
     frmprovauno* openOne()
     {
@@ -412,7 +418,7 @@ private slots:
         QFETCH(QString, risultato);
         QFETCH(QString, valore);
         QFETCH(bool, nota);
-        auto* w = dynamic_cast<frmprovaquattro*>(manager.open("frmprovaquattro", ShowAs::Modeless, manager.mainWindow()));
+        auto* w = openFour();
         settle();
         QTest::keyClicks(w->txtdato, "4");
         QCOMPARE(w->lblrisultato->text(), QString("25"));
@@ -446,7 +452,7 @@ private slots:
     {
         QFETCH(bool, openedByAButton);
         frmprovaquattro* w = nullptr;
-        auto open = [&] { w = dynamic_cast<frmprovaquattro*>(manager.open("frmprovaquattro", ShowAs::Modeless, manager.mainWindow())); };
+        auto open = [&] { w = openFour(); };
         if (openedByAButton)
             HandlerContext::run(open, HandlerKind::Button);
         else
