@@ -56,6 +56,23 @@ void setFontStyle(QWidget* w, double pointSize, bool bold, const QString& family
     w->setFont(f);
 }
 
+namespace {
+// A keystroke that meets a fault takes the results it computed with it: the window's result labels
+// and values on drawings show again what the window shows at opening.
+void putResultsBack(QWidget* window)
+{
+    for (Label* l : window->findChildren<Label*>())
+        if (l->window() == window && (l->hasResultLook() || l->isFitting()))
+            l->showOpeningState();
+}
+
+// While the window is being built and loaded, before it is first shown, everything is its opening state.
+bool openingStateOf(const QWidget* control)
+{
+    return !control->window()->isVisible() || HandlerContext::settingOpeningState();
+}
+} // namespace
+
 // ---------------------------------------------------------------------------------------------
 // TextBox
 
@@ -71,7 +88,7 @@ void TextBox::setText(const QString& text)
     QLineEdit::setText(text);
     last_ = text;
     if (change_)
-        change_();
+        HandlerContext::runChange(change_, false, [this] { putResultsBack(window()); });
 }
 
 void TextBox::textTyped()
@@ -80,7 +97,7 @@ void TextBox::textTyped()
         return;
     last_ = QLineEdit::text();
     if (change_)
-        HandlerContext::run(change_);
+        HandlerContext::runChange(change_, true, [this] { putResultsBack(window()); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -96,7 +113,29 @@ Label::Label(QWidget* parent) : QLabel(parent)
 void Label::click()
 {
     if (click_)
-        HandlerContext::run(click_);
+        HandlerContext::run(click_, HandlerKind::Button);
+}
+
+void Label::setText(const QString& text)
+{
+    QLabel::setText(text);
+    if (openingStateOf(this))
+        openingText_ = text;
+}
+
+void Label::setVisible(bool visible)
+{
+    QLabel::setVisible(visible);
+    if (openingStateOf(this))
+        openingShown_ = visible;
+}
+
+void Label::showOpeningState()
+{
+    if (text() != openingText_)
+        QLabel::setText(openingText_);
+    if (isHidden() == openingShown_)
+        QLabel::setVisible(openingShown_);
 }
 
 void Label::setFitting(bool on)
@@ -233,7 +272,7 @@ Button::Button(QWidget* parent, Role role) : QPushButton(parent), role_(role)
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] {
         if (click_)
-            HandlerContext::run(click_);
+            HandlerContext::run(click_, HandlerKind::Button);
     });
 }
 
@@ -252,7 +291,7 @@ void OptionButton::becameChecked(bool checked)
         return;
     const auto handler = click_;
     const int i = index_;
-    HandlerContext::run([handler, i] { (*handler)(i); });
+    HandlerContext::run([handler, i] { (*handler)(i); }, HandlerKind::Choice);
 }
 
 void OptionButton::select()
@@ -350,7 +389,7 @@ Combo::Combo(QWidget* parent, bool editable) : QComboBox(parent)
     setMaxVisibleItems(20);
     connect(this, &QComboBox::activated, this, [this](int) {
         if (click_)
-            HandlerContext::run(click_);
+            HandlerContext::run(click_, HandlerKind::Choice);
     });
     if (editable) {
         setInsertPolicy(QComboBox::NoInsert);
@@ -359,7 +398,7 @@ Combo::Combo(QWidget* parent, bool editable) : QComboBox(parent)
                 return;
             lastEdit_ = t;
             if (change_)
-                HandlerContext::run(change_);
+                HandlerContext::runChange(change_, true, [this] { putResultsBack(window()); });
         });
     }
 }
@@ -381,7 +420,7 @@ void Combo::setText(const QString& text)
     setEditText(text);
     lastEdit_ = text;
     if (change_)
-        change_();
+        HandlerContext::runChange(change_, false, [this] { putResultsBack(window()); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -391,7 +430,7 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent)
 {
     connect(this, &QListWidget::currentRowChanged, this, [this](int) {
         if (!quiet_ && click_)
-            HandlerContext::run(click_);
+            HandlerContext::run(click_, HandlerKind::Choice);
     });
 }
 
@@ -420,7 +459,7 @@ void Picture::setResource(const QString& resource)
 void Picture::click()
 {
     if (click_)
-        HandlerContext::run(click_);
+        HandlerContext::run(click_, HandlerKind::Button);
 }
 
 void Picture::paintEvent(QPaintEvent*)

@@ -89,6 +89,13 @@ public:
     void onClick(std::function<void()> handler) { click_ = std::move(handler); }
     void click();
 
+    // The label remembers what it shows at opening (its text and whether it is shown), with what
+    // the choices write into it since, so that a keystroke that meets a fault can put a result back.
+    void setText(const QString& text);
+    void clear() { setText(QString()); }
+    void setVisible(bool visible) override;
+    void showOpeningState();
+
     // The fitting rule above, without the result look (values written on a drawing).
     void setFitting(bool on);
     bool isFitting() const { return fitting_; }
@@ -121,6 +128,8 @@ private:
     std::function<void()> click_;
     bool fitting_ = false;
     bool resultLook_ = false;
+    QString openingText_;
+    bool openingShown_ = true;
 };
 
 // ---------------------------------------------------------------------------------------------

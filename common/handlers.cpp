@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <initializer_list>
+#include <vector>
+
 bool HandlerContext::nestedActive_ = false;
 
 namespace {
@@ -19,6 +22,35 @@ const bool boxesWaitIndependently = [] {
     });
     return true;
 }();
+
+// The handlers running now, innermost last. A window's opening and the events a message box lets
+// through start afresh: the handlers that ran before them are not theirs.
+struct RunningHandler {
+    HandlerKind kind;
+    bool freshStart;
+};
+std::vector<RunningHandler> running;
+
+class Running {
+public:
+    explicit Running(HandlerKind kind) { running.push_back({kind, kind == HandlerKind::Opening}); }
+    ~Running() { running.pop_back(); }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+};
+
+// Whether a handler of one of these kinds runs now, since the last fresh start.
+bool runsSinceFreshStart(std::initializer_list<HandlerKind> kinds)
+{
+    for (auto it = running.rbegin(); it != running.rend(); ++it) {
+        for (HandlerKind kind : kinds)
+            if (it->kind == kind)
+                return true;
+        if (it->freshStart)
+            return false;
+    }
+    return false;
+}
 } // namespace
 
 QString HandlerContext::faultTitle() { return QStringLiteral("ERRORE DI CALCOLO"); }
@@ -38,8 +70,9 @@ QString HandlerContext::faultMessage(FaultKind kind)
 
 int HandlerContext::internalErrors() { return internalErrorCount; }
 
-void HandlerContext::run(const std::function<void()>& handler)
+void HandlerContext::run(const std::function<void()>& handler, HandlerKind kind)
 {
+    const Running current(kind);
     if (nestedActive_) {
         // Started through Qt from inside another handler: the fault belongs to that handler.
         try {
@@ -71,3 +104,32 @@ void HandlerContext::rethrowPending()
         std::rethrow_exception(fault);
     }
 }
+
+void HandlerContext::runChange(const std::function<void()>& change, bool typed,
+                               const std::function<void()>& putResultsBack)
+{
+    auto guarded = [&] {
+        try {
+            change();
+        } catch (const ArithmeticFault&) {
+            // Results computed on a button keep what they had; a keystroke's results are gone.
+            if (!runsSinceFreshStart({HandlerKind::Button}))
+                putResultsBack();
+            throw;
+        }
+    };
+    if (typed) {
+        run(guarded, HandlerKind::Keystroke);
+        return;
+    }
+    const Running current(HandlerKind::Keystroke);
+    guarded();
+}
+
+bool HandlerContext::settingOpeningState()
+{
+    return !runsSinceFreshStart({HandlerKind::Keystroke, HandlerKind::Button});
+}
+
+void HandlerContext::enterIndependent() { running.push_back({HandlerKind::Other, true}); }
+void HandlerContext::leaveIndependent() { running.pop_back(); }

@@ -40,7 +40,7 @@ CalcWindow* WindowManager::prepare(const QString& form)
     if (!window)
         return nullptr;
     open_[form] = window;
-    HandlerContext::run([window] { window->load(); });
+    HandlerContext::run([window] { window->load(); }, HandlerKind::Opening);
     return window;
 }
 
@@ -77,7 +77,7 @@ void WindowManager::show(CalcWindow* window, ShowAs how, QWidget* caller)
     }
     window->show();
     bringForward(window);
-    HandlerContext::run([window] { window->focusFirstControl(); });
+    HandlerContext::run([window] { window->focusFirstControl(); }, HandlerKind::Opening);
 }
 
 CalcWindow* WindowManager::open(const QString& form, ShowAs how, QWidget* caller)

@@ -92,17 +92,24 @@ void sendKey(QWidget* target, int key, const QString& text)
     QApplication::sendEvent(target, &release);
 }
 
-void typeText(QLineEdit* field, const QString& text)
+void typeText(QLineEdit* field, const QString& text, const std::function<void()>& afterEachKey)
 {
     QPointer<QLineEdit> alive(field);
     field->selectAll();
-    if (text.isEmpty() && !field->text().isEmpty())
+    if (text.isEmpty() && !field->text().isEmpty()) {
         sendKey(field, Qt::Key_Backspace, QString());
+        if (afterEachKey) {
+            settle();
+            afterEachKey();
+        }
+    }
     for (const QChar c : text) {
         if (!alive)
             return; // the window closed while typing
         sendKey(field, c.unicode() < 128 ? int(c.toUpper().unicode()) : int(Qt::Key_unknown), QString(c));
         settle();
+        if (afterEachKey && alive)
+            afterEachKey();
     }
 }
 

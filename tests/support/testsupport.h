@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 class CalcWindow;
 class QApplication;
@@ -43,7 +44,8 @@ void prepareTestApplication(QApplication& app);
 void sendKey(QWidget* target, int key, const QString& text);
 // Selects all the text of a field, then types the new text one character at a time (an empty text
 // deletes the selection), letting events settle after each character. Stops if the field goes away.
-void typeText(QLineEdit* field, const QString& text);
+// afterEachKey, when given, runs after each key has settled.
+void typeText(QLineEdit* field, const QString& text, const std::function<void()>& afterEachKey = {});
 // Every window closed, then a fresh main window on screen: the start of a test.
 CalcWindow* freshMainWindow();
 // Everything of a window the user could see change: place, size, focus, and each control's text,

@@ -5,8 +5,10 @@
 // every menu entry get their turn, under Italian and English settings.
 //
 // A step fails when the program shows a non-finite number, a message whose text or title no
-// scenario expects, a result label cut short, or when the window vanishes; a step that makes no
-// progress for a while ends the run naming the window and the step. At the end the sweep prints,
+// scenario expects, a result label cut short, a result left on screen by a keystroke that met an
+// arithmetic fault (the results must read as the window shows them at opening under the same
+// choices), or when the window vanishes; a step that makes no progress for a while ends the run
+// naming the window and the step. At the end the sweep prints,
 // for each window, how many steps ended with computed results and how many distinct messages it
 // reached; a window with fields or a calculate button that never computed fails.
 //
@@ -51,6 +53,7 @@
 #include <string>
 #include <thread>
 #include <type_traits>
+#include <utility>
 
 #ifndef VELSARINO_SCENARIO_DIR
 #define VELSARINO_SCENARIO_DIR "tests/scenarios"
@@ -58,6 +61,8 @@
 
 namespace {
 const QString mainForm = QStringLiteral("FRMVELSARINO");
+const FaultKind faultKinds[] = {FaultKind::DivisionByZero, FaultKind::Overflow, FaultKind::InvalidOperation,
+                                FaultKind::Conversion, FaultKind::Focus};
 
 QStringList hostileTexts()
 {
@@ -170,8 +175,7 @@ KnownMessages knownMessages(const QString& dir)
                 known.texts << unquoted(words.at(1));
                 known.titles << unquoted(words.at(2));
             }
-    for (FaultKind kind : {FaultKind::DivisionByZero, FaultKind::Overflow, FaultKind::InvalidOperation,
-                           FaultKind::Conversion, FaultKind::Focus})
+    for (FaultKind kind : faultKinds)
         known.texts << HandlerContext::faultMessage(kind);
     known.titles << HandlerContext::faultTitle();
     return known;
@@ -210,6 +214,8 @@ struct Figures {
     int problems = 0;
     int cutLabels = 0;
     bool calculates = false;
+    int keystrokeFaults = 0; // keystrokes that met an arithmetic fault
+    int putBack = 0;         // ... of them with results of an earlier input on screen just before
 };
 
 // Marks the steps that run with hostile texts in the fields.
@@ -244,6 +250,7 @@ public:
         for (const bool english : {false, true}) {
             RegionalSettings::use(english ? RegionalSettings::english() : RegionalSettings::italian());
             pass_ = english ? QStringLiteral("en") : QStringLiteral("it");
+            rememberOpeningStates();
             if (!open())
                 break;
             everyControl();
@@ -383,6 +390,139 @@ private:
         return false;
     }
 
+    // -- the opening state -----------------------------------------------------------------------
+
+    // A result label or a value on a drawing, as the user sees it: its text, and whether it is shown.
+    struct ResultState {
+        QString text;
+        bool shown = true;
+        bool operator==(const ResultState&) const = default;
+    };
+    using ResultStates = std::map<QString, ResultState>;
+
+    ResultStates resultStates() const
+    {
+        ResultStates states;
+        for (Label* l : own<Label>())
+            if (l->hasResultLook() || l->isFitting())
+                states[l->objectName()] = {l->text(), !l->isHidden()};
+        return states;
+    }
+
+    // The choices the window stands in: its selected options, combo items and list rows.
+    QString selectionKey() const
+    {
+        QStringList parts{pass_};
+        for (OptionButton* o : own<OptionButton>())
+            if (o->isChecked())
+                parts << o->objectName();
+        for (QComboBox* c : own<QComboBox>())
+            parts << QStringLiteral("%1#%2").arg(c->objectName()).arg(c->currentIndex());
+        for (QListWidget* l : own<QListWidget>())
+            parts << QStringLiteral("%1#%2").arg(l->objectName()).arg(l->currentRow());
+        return parts.join(QLatin1Char(' '));
+    }
+
+    // A fresh window with the choices of the valid row made and no field typed into.
+    bool openUntyped()
+    {
+        watchdog_.step(form_, QStringLiteral("[%1] opening untyped").arg(pass_));
+        CalcWindow* main = freshMainWindow();
+        window_ = WindowManager::instance().open(form_, menuShowing(form_).value_or(ShowAs::Modeless), main);
+        settle();
+        for (const ValidInput& input : row_) {
+            auto* w = qobject_cast<QWidget*>(control(input.control));
+            if (auto* option = qobject_cast<OptionButton*>(w)) {
+                chooseOption(option);
+            } else if (input.text) {
+                auto* combo = qobject_cast<QComboBox*>(w);
+                if (combo && combo->findText(*input.text) >= 0)
+                    chooseItem(combo, combo->findText(*input.text));
+                else if (auto* list = qobject_cast<QListWidget*>(w))
+                    for (int i = 0; i < list->count(); ++i)
+                        if (list->item(i)->text() == *input.text)
+                            chooseItem(list, i);
+            }
+            settle();
+        }
+        messages_.clear();
+        return window_ != nullptr;
+    }
+
+    // What the window shows at opening under each choice the fields are swept with: the results a
+    // keystroke that meets a fault must leave on screen.
+    void rememberOpeningStates()
+    {
+        if (!openUntyped())
+            return;
+        QStringList states{QString()};
+        for (OptionButton* o : own<OptionButton>())
+            states << o->objectName();
+        for (const QString& state : states) {
+            if (!state.isEmpty()) {
+                if (!openUntyped())
+                    return;
+                chooseOption(qobject_cast<OptionButton*>(control(state)));
+                settle();
+                messages_.clear();
+            }
+            if (window_)
+                openingStates_[selectionKey()] = resultStates();
+        }
+        WindowManager::instance().closeAll();
+        settle();
+        window_ = nullptr;
+    }
+
+    static bool isFaultMessage(const RecordedMessage& m)
+    {
+        if (m.title != HandlerContext::faultTitle())
+            return false;
+        for (FaultKind kind : faultKinds)
+            if (m.text == HandlerContext::faultMessage(kind))
+                return true;
+        return false;
+    }
+
+    // After one key: if it met an arithmetic fault, every result reads as at opening.
+    void checkAfterKey(QWidget* field, const QString& typed, std::size_t& messagesSeen, ResultStates& beforeKey)
+    {
+        if (!window_)
+            return;
+        bool fault = false;
+        for (std::size_t i = messagesSeen; i < messages_.messages.size(); ++i)
+            fault = fault || isFaultMessage(messages_.messages.at(i));
+        messagesSeen = messages_.messages.size();
+        const ResultStates now = resultStates();
+        const ResultStates before = std::exchange(beforeKey, now);
+        if (!fault)
+            return;
+        const auto opening = openingStates_.find(selectionKey());
+        if (opening == openingStates_.end())
+            return; // choices the window was not opened with
+        ++figures_.keystrokeFaults;
+        if (before != opening->second)
+            ++figures_.putBack;
+        for (const auto& [name, state] : now) {
+            const auto expected = opening->second.find(name);
+            if (expected == opening->second.end() || expected->second == state || faultReported_.contains(name))
+                continue;
+            faultReported_ << name;
+            const QString choices = selectionKey().section(QLatin1Char(' '), 1);
+            const QString where = QStringLiteral("[%1] typing %2 in %3%4, at \"%5\"")
+                                      .arg(pass_, shownText(typed), field ? field->objectName() : QString(),
+                                           choices.isEmpty() ? QString() : QStringLiteral(" with %1").arg(choices),
+                                           field ? editOf(field)->text() : QString());
+            if (expected->second.shown != state.shown)
+                problem(QStringLiteral("after a fault while %1, %2 is %3 where the window opens with it %4")
+                            .arg(where, name, state.shown ? QStringLiteral("shown") : QStringLiteral("hidden"),
+                                 expected->second.shown ? QStringLiteral("shown") : QStringLiteral("hidden")));
+            else
+                problem(QStringLiteral("after a fault while %1, %2 reads \"%3\" where the window opens with \"%4\"")
+                            .arg(where, name, state.text, expected->second.text));
+        }
+    }
+
     // -- one step -------------------------------------------------------------------------------
 
     // Runs one user action and checks what it left. Returns false once the window is gone.
@@ -499,8 +639,10 @@ private:
         if (!usable(field))
             return;
         focus(field);
+        std::size_t messagesSeen = messages_.messages.size();
+        ResultStates beforeKey = resultStates();
         if (QLineEdit* edit = editOf(field))
-            typeText(edit, text);
+            typeText(edit, text, [&] { checkAfterKey(field, text, messagesSeen, beforeKey); });
     }
 
     // Selects an option as the mouse does: the focus first, which selects it.
@@ -858,6 +1000,8 @@ private:
     QSet<QString> cutReported_;
     QSet<QString> nonFiniteReported_;
     QSet<QString> unknownReported_;
+    QSet<QString> faultReported_;
+    std::map<QString, ResultStates> openingStates_; // by selectionKey()
 };
 } // namespace
 
@@ -908,6 +1052,12 @@ int main(int argc, char* argv[])
                   .arg(f.cutLabels)
                   .arg(f.problems)
                   .arg(clock.elapsed()));
+        if (f.putBack > 0)
+            print(QStringLiteral("note %1: %2 keystroke(s) met a fault, %3 of them with results of an earlier input "
+                                 "on screen just before")
+                      .arg(form)
+                      .arg(f.keystrokeFaults)
+                      .arg(f.putBack));
         if (qEnvironmentVariableIsSet("VELSARINO_SWEEP_VERBOSE"))
             for (const QString& m : f.messages)
                 print(QStringLiteral("  message: %1").arg(m));

@@ -110,6 +110,35 @@ public:
     Label* lblrisultato = resultLabel("lblrisultato", {120, 2100, 1800, 300});
 };
 REGISTER_WINDOW("frmprovatre", frmprovatre)
+
+// A window that computes at every keystroke. Its options write the caption of the value on its
+// drawing, the first one as the window opens; a button sets the field as a handler does.
+class frmprovaquattro : public CalcWindow {
+public:
+    frmprovaquattro() : CalcWindow("PROVA QUATTRO")
+    {
+        lblnota->hide();
+        Option1.onClick([this](int i) { lblvalore->setText(i == 0 ? "valore" : "reciproco"); });
+        txtdato->onChange([this] {
+            lblultimo->setText("ultimo dato " + txtdato->text());
+            const Real x = readNumber(txtdato->text());
+            lblvalore->setText(formatGeneral(1 / x)); // 0 divides by zero
+            lblrisultato->setText(formatGeneral(100 / x));
+            lblnota->show();
+            lblnota->setText("calcolato");
+        });
+        cmdzero->onClick([this] { txtdato->setText("0"); });
+    }
+    OptionGroup& Option1 =
+        options("Option1", {{0, "diretto", {120, 120, 2400, 300}}, {1, "inverso", {120, 480, 2400, 300}}});
+    TextBox* txtdato = textBox("txtdato", {2700, 120, 1200, 300});
+    Label* lblultimo = label("lblultimo", "", {2700, 480, 2400, 255});
+    Label* lblrisultato = resultLabel("lblrisultato", {120, 960, 1800, 300});
+    Label* lblnota = resultLabel("lblnota", {120, 1320, 1800, 300});
+    Label* lblvalore = valueLabel("lblvalore", {2700, 960, 1800, 255});
+    Button* cmdzero = button("cmdzero", "ZERO", {2700, 1320, 1200, 400});
+};
+REGISTER_WINDOW("frmprovaquattro", frmprovaquattro)
 } // namespace
 
 class TestFramework : public QObject {
@@ -119,6 +148,11 @@ private:
     RecordingMessages* messages = nullptr;
     WindowManager& manager = WindowManager::instance();
     int quits = 0;
+
+    frmprovaquattro* openFour()
+    {
+        return dynamic_cast<frmprovaquattro*>(manager.open("frmprovaquattro", ShowAs::Modeless, manager.mainWindow()));
+    }
 
     frmprovauno* openOne()
     {
@@ -365,6 +399,79 @@ private slots:
         // Captions that are no row of the table.
         w->lbldato(0)->setText("OHM :");
         QCOMPARE(known.shownIn(w->lbldato, 2), -1);
+    }
+
+    // A keystroke that meets a fault takes its results with it; a button's fault leaves them.
+    void aFaultAtAKeystrokePutsTheResultsBack_data()
+    {
+        QTest::addColumn<QString>("zeroBy");
+        QTest::addColumn<QString>("risultato");
+        QTest::addColumn<QString>("valore");
+        QTest::addColumn<bool>("nota");
+        QTest::newRow("typed") << "typing" << "" << "valore" << false;
+        QTest::newRow("set by a handler") << "a handler" << "" << "valore" << false;
+        QTest::newRow("set by a button") << "a button" << "25" << "0,25" << true;
+    }
+    void aFaultAtAKeystrokePutsTheResultsBack()
+    {
+        QFETCH(QString, zeroBy);
+        QFETCH(QString, risultato);
+        QFETCH(QString, valore);
+        QFETCH(bool, nota);
+        auto* w = openFour();
+        settle();
+        QTest::keyClicks(w->txtdato, "4");
+        QCOMPARE(w->lblrisultato->text(), QString("25"));
+        QVERIFY(w->lblnota->isVisibleTo(w));
+        if (zeroBy == "typing") {
+            w->txtdato->selectAll();
+            QTest::keyClicks(w->txtdato, "0");
+        } else if (zeroBy == "a handler") {
+            HandlerContext::run([w] { w->txtdato->setText("0"); });
+        } else {
+            w->cmdzero->click();
+        }
+        QCOMPARE(messages->messages.size(), std::size_t(1));
+        QCOMPARE(messages->messages.front().text, HandlerContext::faultMessage(FaultKind::DivisionByZero));
+        QCOMPARE(w->lblrisultato->text(), risultato);
+        QCOMPARE(w->lblvalore->text(), valore);
+        QCOMPARE(w->lblnota->isVisibleTo(w), nota);
+        QCOMPARE(w->lblnota->text(), nota ? QString("calcolato") : QString());
+        // A plain label keeps what the handler wrote before the fault.
+        QCOMPARE(w->lblultimo->text(), QString("ultimo dato 0"));
+    }
+
+    // What the window shows at opening follows the choices: a caption an option wrote is no result.
+    void aFaultKeepsTheCaptionsOfTheChoices_data()
+    {
+        QTest::addColumn<bool>("openedByAButton");
+        QTest::newRow("opened from the menu") << false;
+        QTest::newRow("opened by a button") << true;
+    }
+    void aFaultKeepsTheCaptionsOfTheChoices()
+    {
+        QFETCH(bool, openedByAButton);
+        frmprovaquattro* w = nullptr;
+        auto open = [&] { w = openFour(); };
+        if (openedByAButton)
+            HandlerContext::run(open, HandlerKind::Button);
+        else
+            open();
+        settle();
+        QCOMPARE(w->lblvalore->text(), QString("valore")); // the first option, chosen on opening
+        QTest::keyClicks(w->txtdato, "4");
+        w->txtdato->selectAll();
+        QTest::keyClicks(w->txtdato, "0");
+        QCOMPARE(w->lblvalore->text(), QString("valore"));
+        w->Option1(1)->click();
+        QCOMPARE(w->lblvalore->text(), QString("reciproco"));
+        w->txtdato->selectAll();
+        QTest::keyClicks(w->txtdato, "8");
+        QCOMPARE(w->lblvalore->text(), QString("0,125"));
+        QTest::keyClicks(w->txtdato, "e999");
+        QCOMPARE(w->lblvalore->text(), QString("reciproco"));
+        QCOMPARE(w->lblrisultato->text(), QString());
+        QCOMPARE(messages->messages.size(), std::size_t(2));
     }
 
     void aResultReadsWholeOrSaysItIsCut_data()
