@@ -69,6 +69,5 @@ protected:
 
 private:
     virtual void calcola() = 0;
-    Label* onSketch(const QString& name, Twips at, QWidget* sketch);
     std::optional<ResponseRequest> request_;
 };
