@@ -88,7 +88,7 @@ void junction(QPainter& p, QPointF at)
 void terminal(QPainter& p, QPointF at)
 {
     p.save();
-    p.setBrush(Qt::white);
+    p.setBrush(drawingPanelColor); // a hollow ring on the panel
     p.drawEllipse(at, 55, 55);
     p.restore();
 }

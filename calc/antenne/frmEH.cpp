@@ -136,7 +136,7 @@ private:
     Button* cmdstampa = printButton("cmdstampa", "S T A M P A", {7140, 6780, 2040, 450});
     Button* cmdesci = closeButton("cmdesci", "", {9360, 6690, 720, 600});
 
-    Drawing* Picture1 = drawing("Picture1", {240, 1860, int(eh::drawingWidth), int(eh::drawingHeight)},
+    Drawing* Picture1 = drawing("Picture1", {240, 1860, eh::drawingWidth, eh::drawingHeight},
                                 paintNetwork);
     Label* lblcoax = label("lblcoax", "coax", {720, 3300, 600, 255}, Picture1);
     Label* lblL1 = label("lblL1", "L 1", {900, 2700, 600, 255}, Picture1);
@@ -144,10 +144,10 @@ private:
     Label* lblC1 = label("lblC1", "C 1", {2040, 3180, 600, 255}, Picture1);
     Label* lblC2 = label("lblC2", "C 2", {480, 2280, 600, 255}, Picture1);
     Label* lblcilindro = label("lblcilindro", "cilindro superiore", {360, 300, 2160, 255}, Picture1);
-    Label* lbll = valueLabel("lbll", {int(eh::cylinderRight) + 300, 1890, 840, 255}, Picture1);
-    Label* lbll2 = valueLabel("lbll2", {int(eh::cylinderRight) + 300, 570, 840, 255}, Picture1);
+    Label* lbll = valueLabel("lbll", eh::lowerLength, Picture1);
+    Label* lbll2 = valueLabel("lbll2", eh::upperLength, Picture1);
     Label* lbld = valueLabel("lbld", {int(eh::cylinderLeft), int(eh::lowerBottom) + 240, 600, 255}, Picture1);
-    Label* lbldd = valueLabel("lbldd", {int(eh::cylinderLeft) - 780, 1230, 600, 255}, Picture1);
+    Label* lbldd = valueLabel("lbldd", eh::spacing, Picture1);
 
     Label* lbldiametro = resultLabel("lbldiametro", {4920, 240, 8400, 330});
     Label* lbllunghezza = resultLabel("lbllunghezza", {4920, 630, 8400, 330});

@@ -168,7 +168,7 @@ private:
                            "SONO  SERRATE",
                            {360, 3180, 4920, 720});
 
-    Drawing* Picture1 = drawing("Picture1", {5520, 240, int(eh::drawingWidth), int(eh::drawingHeight)},
+    Drawing* Picture1 = drawing("Picture1", {5520, 240, eh::drawingWidth, eh::drawingHeight},
                                 paintNetwork);
     Label* lblcoax = label("lblcoax", "coax", {240, 3300, 600, 255}, Picture1);
     Label* lblsource = label("lblsource", "source coil", {60, 2400, 1080, 255}, Picture1);
@@ -176,11 +176,11 @@ private:
     // Left of its coil: on the right the coil's turns and the lower cylinder leave no room.
     Label* lblphasing = label("lblphasing", "phasing coil", {300, 1740, 1380, 255}, Picture1);
     Label* lblcilindro = label("lblcilindro", "cilindro superiore", {240, 300, 1500, 255}, Picture1);
-    Label* lbll = valueLabel("lbll", {int(eh::cylinderRight) + 300, 1890, 840, 255}, Picture1);
-    Label* lbll2 = valueLabel("lbll2", {int(eh::cylinderRight) + 300, 570, 840, 255}, Picture1);
+    Label* lbll = valueLabel("lbll", eh::lowerLength, Picture1);
+    Label* lbll2 = valueLabel("lbll2", eh::upperLength, Picture1);
     // Right of the wire that comes up under the cylinder, leaving the coil's name its room.
     Label* lbld = valueLabel("lbld", {3120, int(eh::lowerBottom) + 240, 600, 255}, Picture1);
-    Label* lbldd = valueLabel("lbldd", {int(eh::cylinderLeft) - 780, 1230, 600, 255}, Picture1);
+    Label* lbldd = valueLabel("lbldd", eh::spacing, Picture1);
 
     Label* lblfantasma = label("lblfantasma",
                                "LE DIMENSIONI DEVONO ESSERE INSERITE IN MILLIMETRI - USARE IL PUNTO PER I DECIMALI",
