@@ -230,6 +230,13 @@ template <typename Control> Control* CalcWindow::place(Control* c, const QString
 Label* CalcWindow::label(const QString& name, const QString& caption, Twips at, QWidget* parent)
 {
     auto* l = place(new Label(parentOr(parent)), name, at);
+    if (isDrawing(parent)) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        setForeColor(l, drawingInkColor);
+        l->setFitting(true);
+    }
     l->setText(caption);
     return l;
 }
@@ -248,12 +255,21 @@ Label* CalcWindow::resultLabel(const QString& name, Twips at, QWidget* parent)
     return l;
 }
 
-Label* CalcWindow::valueLabel(const QString& name, Twips at, QWidget* parent)
+Label* CalcWindow::valueLabel(const QString& name, Twips at, QWidget* drawing, const QString& caption,
+                              Qt::Alignment alignment)
 {
-    Label* l = label(name, QString(), at, parent);
-    l->setFitting(true);
-    l->setWordWrap(false);
+    Q_ASSERT_X(isDrawing(drawing), "valueLabel", "a value is written on a drawing or picture");
+    Label* l = label(name, caption, at, drawing);
+    showAsValue(l);
+    l->setAlignment(alignment);
     return l;
+}
+
+void CalcWindow::showAsValue(Label* l)
+{
+    Q_ASSERT_X(isDrawing(l->parentWidget()), "showAsValue", "a value is written on a drawing or picture");
+    setForeColor(l, drawingValueColor);
+    l->setWordWrap(false);
 }
 
 void CalcWindow::showAsResult(Label* l)

@@ -116,15 +116,22 @@ public:
     static void setKeeper(WindowKeeper* keeper);
 
 protected:
-    // Control factories. The parent is the client area unless a frame or picture is given.
+    // Control factories. The parent is the client area unless a frame, drawing or picture is given.
+    // A label on a drawing or picture is a caption written on it: the drawing's look (bold ink in
+    // the window's type, no panel) and the same rule for long texts as a value.
     Label* label(const QString& name, const QString& caption, Twips at, QWidget* parent = nullptr);
     Label* label(ControlArray<Label>& array, int index, const QString& caption, Twips at, QWidget* parent = nullptr);
     // A label that shows a result: a tinted panel while it holds one, nothing while empty; its
     // whole text stays readable however long (see Label).
     Label* resultLabel(const QString& name, Twips at, QWidget* parent = nullptr);
     static void showAsResult(Label* label);
-    // A value written on a drawing: no panel, but the same rule for long texts.
-    Label* valueLabel(const QString& name, Twips at, QWidget* parent = nullptr);
+    // A value written on a drawing or picture, placed in its twips, showing `caption` until a value
+    // comes: the one look of values on drawings, no panel, and the same rule for long texts as a
+    // result.
+    Label* valueLabel(const QString& name, Twips at, QWidget* drawing, const QString& caption = QString(),
+                      Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+    // Turns a label on a drawing made elsewhere (a member of a control array) into a value.
+    static void showAsValue(Label* label);
     TextBox* textBox(const QString& name, Twips at, QWidget* parent = nullptr, const QString& text = QString());
     TextBox* textBox(ControlArray<TextBox>& array, int index, Twips at, QWidget* parent = nullptr);
     Button* button(const QString& name, const QString& caption, Twips at, QWidget* parent = nullptr);

@@ -475,19 +475,26 @@ void Picture::mouseReleaseEvent(QMouseEvent* e)
         click();
 }
 
-Drawing::Drawing(QWidget* parent, Painter paint) : QWidget(parent), paint_(std::move(paint))
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+// Clicks and the context menu pass through the drawing to the window behind it; the labels on it
+// keep their own tooltips and clicks.
+Drawing::Drawing(QWidget* parent, Painter paint) : QWidget(parent), paint_(std::move(paint)) {}
 
 void Drawing::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    // The panel: the same white sheet with a thin grey edge as the circuit pictures.
+    p.save();
+    p.setPen(QPen(drawingEdgeColor, 1));
+    p.setBrush(drawingPanelColor);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    p.restore();
     p.scale(1.0 / twipsPerPixel, 1.0 / twipsPerPixel);
     if (paint_)
         paint_(p);
 }
+
+bool isDrawing(const QWidget* w) { return qobject_cast<const Drawing*>(w) || qobject_cast<const Picture*>(w); }
 
 // ---------------------------------------------------------------------------------------------
 // Timer

@@ -49,6 +49,12 @@ QColor systemButtonTextColor();
 // The look of a result: a pale panel with a thin edge, unlike the white sunken input field.
 inline const QColor resultPanelColor(0xE2, 0xEB, 0xF7);
 inline const QColor resultBorderColor(0x86, 0x9E, 0xBE);
+// The look of a drawing: a white panel with a thin edge, strokes in ink, and on it values in one
+// colour and captions in ink, both in the window's type, bold.
+inline const QColor drawingPanelColor(0xFF, 0xFF, 0xFF);
+inline const QColor drawingEdgeColor(0xA0, 0xA0, 0xA0);
+inline const QColor drawingInkColor(0x20, 0x20, 0x20);
+inline const QColor drawingValueColor(0xC0, 0x00, 0x00);
 // Font size in points, boldness and, where given, the family.
 void setFontStyle(QWidget* w, double pointSize, bool bold = false, const QString& family = QString());
 
@@ -269,7 +275,9 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------
-// Picture: an image from the resources (SVG drawn sharp at any scale), optionally clickable.
+// Picture: an image from the resources (SVG drawn sharp at any scale), optionally clickable. The
+// circuit pictures carry their own white panel; labels on a picture are its children, as on a
+// drawing.
 
 class Picture : public QWidget {
     Q_OBJECT
@@ -290,7 +298,9 @@ private:
     std::function<void()> click_;
 };
 
-// Drawing: a diagram painted in code, in twips relative to its own top-left corner.
+// Drawing: a diagram painted in code, in twips relative to its own top-left corner, on the white
+// panel every drawing shares. The values and captions written on it are its children, placed in
+// its own twips, so that they move with it and keep the drawing's look.
 class Drawing : public QWidget {
     Q_OBJECT
 
@@ -304,6 +314,9 @@ protected:
 private:
     Painter paint_;
 };
+
+// True for a drawing or a picture: what labels may be written on.
+bool isDrawing(const QWidget* w);
 
 // ---------------------------------------------------------------------------------------------
 // Timer: runs while its interval is above zero and it is enabled. Under test it runs only when a

@@ -3,10 +3,12 @@
 #include "controls.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace schematic {
@@ -86,7 +88,7 @@ void junction(QPainter& p, QPointF at)
 void terminal(QPainter& p, QPointF at)
 {
     p.save();
-    p.setBrush(Qt::white);
+    p.setBrush(drawingPanelColor); // a hollow ring on the panel
     p.drawEllipse(at, 55, 55);
     p.restore();
 }
@@ -203,17 +205,62 @@ void acSource(QPainter& p, QPointF a, QPointF b)
     p.drawPath(sine);
 }
 
-void text(QPainter& p, const QRectF& box, int alignment, const QString& caption, bool bold)
+namespace {
+CaptionProbe* probe = nullptr;
+}
+
+void text(QPainter& p, const QRectF& box, int alignment, const QString& caption)
 {
     p.save();
     QFont f = QApplication::font();
     // The painter counts in twips: the type keeps the size it has in the window's labels.
     const double points = f.pointSizeF() > 0 ? f.pointSizeF() : 9;
     f.setPixelSize(int(std::lround(points * 96 / 72 * twipsPerPixel)));
-    f.setBold(bold);
+    f.setBold(true);
     p.setFont(f);
-    p.drawText(box, alignment, caption);
+    if (probe)
+        probe->record(p, box, alignment, caption);
+    else
+        p.drawText(box, alignment, caption);
     p.restore();
+}
+
+CaptionProbe::CaptionProbe()
+{
+    Q_ASSERT(!probe);
+    probe = this;
+}
+
+CaptionProbe::~CaptionProbe() { probe = nullptr; }
+
+void CaptionProbe::record(QPainter& p, const QRectF& box, int alignment, const QString& caption)
+{
+    // The letters painted alone on a clear sheet: what they cover is where they would stand.
+    const QRectF logical = p.boundingRect(box, alignment, caption);
+    const QRect area = p.deviceTransform().mapRect(logical).toAlignedRect().adjusted(-4, -4, 4, 4);
+    QImage sheet(area.size(), QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::transparent);
+    {
+        QPainter q(&sheet);
+        q.setRenderHints(p.renderHints());
+        q.setTransform(p.deviceTransform() * QTransform::fromTranslate(-area.left(), -area.top()));
+        q.setFont(p.font());
+        q.setPen(Qt::black);
+        q.drawText(box, alignment, caption);
+    }
+    int left = sheet.width(), right = -1, top = sheet.height(), bottom = -1;
+    for (int y = 0; y < sheet.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(sheet.constScanLine(y));
+        for (int x = 0; x < sheet.width(); ++x)
+            if (qAlpha(line[x]) > 64) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    const QRect ink = right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom)).translated(area.topLeft());
+    captions_.push_back({caption, ink});
 }
 
 } // namespace schematic

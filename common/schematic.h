@@ -6,9 +6,11 @@
 #include "common/controls.h"
 
 #include <QPointF>
+#include <QRect>
 #include <QString>
 
 #include <initializer_list>
+#include <vector>
 
 class QPainter;
 class QRectF;
@@ -37,7 +39,28 @@ void openSwitch(QPainter& p, QPointF a, QPointF b);
 // A sine-wave source between a and b.
 void acSource(QPainter& p, QPointF a, QPointF b);
 
-// A caption painted on the diagram, in the window's own type.
-void text(QPainter& p, const QRectF& box, int alignment, const QString& caption, bool bold = true);
+// A caption painted on the diagram, in the window's own type, bold, as the labels written on a
+// drawing.
+void text(QPainter& p, const QRectF& box, int alignment, const QString& caption);
+
+// Where the captions of a diagram stand, for the check that keeps them clear of its strokes: while
+// a probe lives, text() paints nothing and records the rectangle its letters would cover, in the
+// painter's device pixels.
+class CaptionProbe {
+public:
+    struct Caption {
+        QString text;
+        QRect ink;
+    };
+    CaptionProbe();
+    ~CaptionProbe();
+    CaptionProbe(const CaptionProbe&) = delete;
+    CaptionProbe& operator=(const CaptionProbe&) = delete;
+    const std::vector<Caption>& captions() const { return captions_; }
+    void record(QPainter& p, const QRectF& box, int alignment, const QString& caption);
+
+private:
+    std::vector<Caption> captions_;
+};
 
 } // namespace schematic

@@ -93,9 +93,8 @@ namespace antenna {
 void trappedArm(QPainter& p, bool capacitorAcross)
 {
     using namespace schematic;
-    p.fillRect(QRectF(0, 0, trappedArmWidth, trappedArmHeight), Qt::white);
     begin(p);
-    const double y = 720;
+    const double y = 780; // low enough for the trap's capacitor to have its name above it
     const QPointF feed(600, y);
     const QPointF trapStart(3600, y), trapEnd(4320, y);
     const QPointF end(7200, y);
@@ -108,8 +107,8 @@ void trappedArm(QPainter& p, bool capacitorAcross)
     insulator(p, end + QPointF(60, 0));
     terminal(p, feed);
     coaxDown(p, feed + QPointF(0, 55), 380);
-    dimension(p, {600, 1200}, {3960, 1200});
-    dimension(p, {600, 1620}, {7200, 1620});
+    dimension(p, {600, 1260}, {3960, 1260});
+    dimension(p, {600, 1680}, {7200, 1680});
 }
 
 } // namespace antenna

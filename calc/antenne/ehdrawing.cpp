@@ -11,7 +11,6 @@ namespace eh {
 
 void cylinders(QPainter& p)
 {
-    p.fillRect(QRectF(0, 0, drawingWidth, drawingHeight), Qt::white);
     schematic::begin(p);
     p.save();
     p.setPen(QPen(QColor(0x20, 0x20, 0x20), 15));

@@ -15,7 +15,6 @@ namespace {
 void paintVertical(QPainter& p)
 {
     using namespace schematic;
-    p.fillRect(QRectF(0, 0, 2280, 3960), Qt::white);
     begin(p);
     const double x = 1140;
     wire(p, {{x, 240}, {x, 2280}});

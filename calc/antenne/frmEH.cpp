@@ -12,9 +12,6 @@
 #include <QPainter>
 
 namespace {
-constexpr int drawingLeft = 240;
-constexpr int drawingTop = 1860;
-
 void paintNetwork(QPainter& p)
 {
     using namespace schematic;
@@ -33,7 +30,6 @@ void paintNetwork(QPainter& p)
     junction(p, {1800, 2100});
 }
 
-Twips at(int left, int top, int width, int height) { return {drawingLeft + left, drawingTop + top, width, height}; }
 } // namespace
 
 class frmEH : public CalcWindow {
@@ -125,18 +121,18 @@ private:
     Button* cmdstampa = printButton("cmdstampa", "S T A M P A", {7140, 6780, 2040, 450});
     Button* cmdesci = pictureCloseButton("cmdesci", {9360, 6780, 720, 450});
 
-    Drawing* Picture1 = drawing("Picture1", {drawingLeft, drawingTop, int(eh::drawingWidth), int(eh::drawingHeight)},
+    Drawing* Picture1 = drawing("Picture1", {240, 1860, eh::drawingWidth, eh::drawingHeight},
                                 paintNetwork);
-    Label* lblcoax = label("lblcoax", "coax", at(720, 3300, 600, 255));
-    Label* lblL1 = label("lblL1", "L 1", at(900, 2700, 600, 255));
-    Label* lblL2 = label("lblL2", "L 2", at(1920, 2400, 600, 255));
-    Label* lblC1 = label("lblC1", "C 1", at(1980, 3180, 600, 255));
-    Label* lblC2 = label("lblC2", "C 2", at(480, 2280, 600, 255));
-    Label* lblcilindro = label("lblcilindro", "cilindro superiore", at(360, 300, 2160, 255));
-    Label* lbll = valueLabel("lbll", at(int(eh::cylinderRight) + 300, 1890, 840, 255));
-    Label* lbll2 = valueLabel("lbll2", at(int(eh::cylinderRight) + 300, 570, 840, 255));
-    Label* lbld = valueLabel("lbld", at(int(eh::cylinderLeft), int(eh::lowerBottom) + 240, 600, 255));
-    Label* lbldd = valueLabel("lbldd", at(int(eh::cylinderLeft) - 780, 1230, 600, 255));
+    Label* lblcoax = label("lblcoax", "coax", {720, 3300, 600, 255}, Picture1);
+    Label* lblL1 = label("lblL1", "L 1", {900, 2700, 600, 255}, Picture1);
+    Label* lblL2 = label("lblL2", "L 2", {1920, 2400, 600, 255}, Picture1);
+    Label* lblC1 = label("lblC1", "C 1", {2040, 3180, 600, 255}, Picture1);
+    Label* lblC2 = label("lblC2", "C 2", {480, 2280, 600, 255}, Picture1);
+    Label* lblcilindro = label("lblcilindro", "cilindro superiore", {360, 300, 2160, 255}, Picture1);
+    Label* lbll = valueLabel("lbll", eh::lowerLength, Picture1);
+    Label* lbll2 = valueLabel("lbll2", eh::upperLength, Picture1);
+    Label* lbld = valueLabel("lbld", {int(eh::cylinderLeft), int(eh::lowerBottom) + 240, 600, 255}, Picture1);
+    Label* lbldd = valueLabel("lbldd", eh::spacing, Picture1);
 
     Label* lbldiametro = resultLabel("lbldiametro", {4920, 240, 8400, 330});
     Label* lbllunghezza = resultLabel("lbllunghezza", {4920, 630, 8400, 330});

@@ -16,9 +16,6 @@
 #include <array>
 
 namespace {
-constexpr int drawingLeft = 5520;
-constexpr int drawingTop = 240;
-
 void paintNetwork(QPainter& p)
 {
     using namespace schematic;
@@ -33,7 +30,6 @@ void paintNetwork(QPainter& p)
     wire(p, {{1800, 1500}, {1800, 700}, {eh::cylinderLeft, 700}});
 }
 
-Twips at(int left, int top, int width, int height) { return {drawingLeft + left, drawingTop + top, width, height}; }
 Twips row(int i) { return {180, 300 + i * 390, 6240, 330}; }
 } // namespace
 
@@ -49,6 +45,7 @@ public:
         txtdiametrobobina->setToolTip("può differire dal diametro dei cilindri");
         for (Label* l : {lblfantasma, Label10, Label11, Label5})
             setFontStyle(l, 8, true);
+        lblphasing->setAlignment(Qt::AlignRight | Qt::AlignTop);
         for (QWidget* w : frames())
             w->hide();
         Label5->hide();
@@ -158,17 +155,19 @@ private:
                            "SONO  SERRATE",
                            {360, 3180, 4920, 720});
 
-    Drawing* Picture1 = drawing("Picture1", {drawingLeft, drawingTop, int(eh::drawingWidth), int(eh::drawingHeight)},
+    Drawing* Picture1 = drawing("Picture1", {5520, 240, eh::drawingWidth, eh::drawingHeight},
                                 paintNetwork);
-    Label* lblcoax = label("lblcoax", "coax", at(240, 3300, 600, 255));
-    Label* lblsource = label("lblsource", "source coil", at(60, 2400, 1080, 255));
-    Label* lbltuning = label("lbltuning", "tuning coil", at(1920, 2700, 1140, 255));
-    Label* lblphasing = label("lblphasing", "phasing coil", at(1920, 1740, 1200, 255));
-    Label* lblcilindro = label("lblcilindro", "cilindro superiore", at(240, 300, 1500, 255));
-    Label* lbll = valueLabel("lbll", at(int(eh::cylinderRight) + 300, 1890, 840, 255));
-    Label* lbll2 = valueLabel("lbll2", at(int(eh::cylinderRight) + 300, 570, 840, 255));
-    Label* lbld = valueLabel("lbld", at(int(eh::cylinderLeft), int(eh::lowerBottom) + 240, 600, 255));
-    Label* lbldd = valueLabel("lbldd", at(int(eh::cylinderLeft) - 780, 1230, 600, 255));
+    Label* lblcoax = label("lblcoax", "coax", {240, 3300, 600, 255}, Picture1);
+    Label* lblsource = label("lblsource", "source coil", {60, 2400, 1080, 255}, Picture1);
+    Label* lbltuning = label("lbltuning", "tuning coil", {1980, 2700, 1080, 255}, Picture1);
+    // Left of its coil: on the right the coil's turns and the lower cylinder leave no room.
+    Label* lblphasing = label("lblphasing", "phasing coil", {300, 1740, 1380, 255}, Picture1);
+    Label* lblcilindro = label("lblcilindro", "cilindro superiore", {240, 300, 1500, 255}, Picture1);
+    Label* lbll = valueLabel("lbll", eh::lowerLength, Picture1);
+    Label* lbll2 = valueLabel("lbll2", eh::upperLength, Picture1);
+    // Right of the wire that comes up under the cylinder, leaving the coil's name its room.
+    Label* lbld = valueLabel("lbld", {3120, int(eh::lowerBottom) + 240, 600, 255}, Picture1);
+    Label* lbldd = valueLabel("lbldd", eh::spacing, Picture1);
 
     Label* lblfantasma = label("lblfantasma",
                                "LE DIMENSIONI DEVONO ESSERE INSERITE IN MILLIMETRI - USARE IL PUNTO PER I DECIMALI",

@@ -85,11 +85,11 @@ private:
     Real c;
 
     Drawing* Picture1 = drawing("Picture1", {120, 120, 7920, 1920}, [](QPainter& p) { antenna::trappedArm(p, false); });
-    Label* Label4 = label("Label4", "punto di alimentazione antenna", {120, 300, 3000, 255}, Picture1);
-    Label* Label5 = label("Label5", "discesa", {780, 840, 900, 255}, Picture1);
-    Label* Label6 = label("Label6", "bobina", {3600, 900, 900, 255}, Picture1);
-    Label* Label8 = label("Label8", "  A", {2040, 900, 480, 255}, Picture1);
-    Label* Label9 = label("Label9", " B", {3660, 1320, 480, 255}, Picture1);
+    Label* Label4 = label("Label4", "punto di alimentazione antenna", {120, 360, 3000, 255}, Picture1);
+    Label* Label5 = label("Label5", "discesa", {780, 900, 900, 255}, Picture1);
+    Label* Label6 = label("Label6", "bobina", {3600, 960, 900, 255}, Picture1);
+    Label* Label8 = label("Label8", "  A", {2040, 960, 480, 255}, Picture1);
+    Label* Label9 = label("Label9", " B", {3660, 1380, 480, 255}, Picture1);
     Label* Label1 = label("Label1", QString(), {120, 2160, 7920, 960});
     Frame* Frame1 = frame("Frame1", "SELEZIONA UN TIPO DI CAVO", {120, 3240, 2760, 1020});
     OptionGroup& Option1 = options("Option1",

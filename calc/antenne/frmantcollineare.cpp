@@ -12,8 +12,6 @@
 #include <array>
 
 namespace {
-constexpr int drawingLeft = 3600;
-constexpr int drawingTop = 240;
 constexpr double lineX = 900;
 // Tops of the five sections and the balun, from the top of the antenna down.
 constexpr std::array<double, 6> sectionTop{120, 900, 1560, 2760, 3420, 4200};
@@ -21,7 +19,6 @@ constexpr std::array<double, 6> sectionTop{120, 900, 1560, 2760, 3420, 4200};
 void paintCollinear(QPainter& p)
 {
     using namespace schematic;
-    p.fillRect(QRectF(0, 0, 2760, 5400), Qt::white);
     begin(p);
     for (std::size_t i = 0; i + 1 < sectionTop.size(); ++i) {
         coaxdrawing::coax(p, {lineX, sectionTop[i] + 40}, {lineX, sectionTop[i + 1] - 40},
@@ -36,10 +33,9 @@ void paintCollinear(QPainter& p)
     text(p, QRectF(lineX + 240, 4740, 1200, 300), Qt::AlignLeft | Qt::AlignVCenter, "DISCESA");
 }
 
-Twips at(int left, int top, int width, int height) { return {drawingLeft + left, drawingTop + top, width, height}; }
 Twips sectionLabel(std::size_t i)
 {
-    return at(int(lineX) + 240, int((sectionTop[i] + sectionTop[i + 1]) / 2) - 130, 1440, 255);
+    return {int(lineX) + 240, int((sectionTop[i] + sectionTop[i + 1]) / 2) - 130, 1440, 255};
 }
 } // namespace
 
@@ -96,13 +92,13 @@ private:
                                    Frame1);
     Label* Label1 = label("Label1", "FREQUENZA IN MHz :", {240, 1680, 1860, 255});
     TextBox* txtfrequenza = textBox("txtfrequenza", {2100, 1635, 1260, 315});
-    Drawing* Picture1 = drawing("Picture1", {drawingLeft, drawingTop, 2760, 5400}, paintCollinear);
-    Label* lbla = valueLabel("lbla", sectionLabel(0));
-    Label* lblb = valueLabel("lblb", sectionLabel(1));
-    Label* lblc = valueLabel("lblc", sectionLabel(2));
-    Label* lbld = valueLabel("lbld", sectionLabel(3));
-    Label* lble = valueLabel("lble", sectionLabel(4));
-    Label* lbldiscesa = valueLabel("lbldiscesa", at(int(lineX) + 240, 5040, 1440, 255));
+    Drawing* Picture1 = drawing("Picture1", {3600, 240, 2760, 5400}, paintCollinear);
+    Label* lbla = valueLabel("lbla", sectionLabel(0), Picture1);
+    Label* lblb = valueLabel("lblb", sectionLabel(1), Picture1);
+    Label* lblc = valueLabel("lblc", sectionLabel(2), Picture1);
+    Label* lbld = valueLabel("lbld", sectionLabel(3), Picture1);
+    Label* lble = valueLabel("lble", sectionLabel(4), Picture1);
+    Label* lbldiscesa = valueLabel("lbldiscesa", {int(lineX) + 240, 5040, 1440, 255}, Picture1);
     Label* lblhelp = label("lblhelp", "I TERMINALI DELLE CONNESSIONI DEVONO ESSERE TENUTI  ESTREMAMENTE CORTI",
                            {240, 2400, 3120, 900});
     Button* cmdesci = closeButton("cmdesci", "E S C I", {1860, 4980, 1500, 450});

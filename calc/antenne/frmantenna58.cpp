@@ -32,14 +32,11 @@ const std::array<Band, 3> bands{{
      "BOBINA n.2 spire 2 mm. su diametro 1.5 cm. lunga 2 cm.", "2 sp."},
 }};
 
-constexpr int drawingLeft = 2880;
-constexpr int drawingTop = 240;
 constexpr double mastX = 1500;
 
 void paintVertical(QPainter& p)
 {
     using namespace schematic;
-    p.fillRect(QRectF(0, 0, 3600, 4080), Qt::white);
     begin(p);
     coaxdrawing::conductor(p, {mastX, 240}, {mastX, 2400}, coaxdrawing::element, 60);
     antenna::dimension(p, {mastX - 300, 240}, {mastX - 300, 2400});
@@ -53,7 +50,6 @@ void paintVertical(QPainter& p)
     coaxdrawing::coax(p, {mastX, 3060}, {mastX, 4000});
 }
 
-Twips at(int left, int top, int width, int height) { return {drawingLeft + left, drawingTop + top, width, height}; }
 } // namespace
 
 class frmantenna58 : public CalcWindow {
@@ -87,10 +83,10 @@ private:
                                     {1, "145 Mcs", {240, 690, 1920, 330}},
                                     {2, "433 Mcs", {240, 1080, 1920, 330}}},
                                    Frame1);
-    Drawing* Picture1 = drawing("Picture1", {drawingLeft, drawingTop, 3600, 4080}, paintVertical);
-    Label* lblaltezza = valueLabel("lblaltezza", at(int(mastX) + 180, 1140, 1200, 255));
-    Label* lblcarico = valueLabel("lblcarico", at(int(mastX) + 300, 2580, 1200, 255));
-    Label* lblradiale = valueLabel("lblradiale", at(int(mastX) + 900, 3060, 1200, 255));
+    Drawing* Picture1 = drawing("Picture1", {2880, 240, 3600, 4080}, paintVertical);
+    Label* lblaltezza = valueLabel("lblaltezza", {int(mastX) + 180, 1140, 1200, 255}, Picture1);
+    Label* lblcarico = valueLabel("lblcarico", {int(mastX) + 300, 2580, 1200, 255}, Picture1);
+    Label* lblradiale = valueLabel("lblradiale", {int(mastX) + 900, 3060, 1200, 255}, Picture1);
     Label* lblradiatore = resultLabel("lblradiatore", {6720, 600, 5400, 360});
     Label* lblradiali = resultLabel("lblradiali", {6720, 1200, 5400, 360});
     Label* lblbobina = resultLabel("lblbobina", {6720, 1800, 5400, 360});

@@ -10,15 +10,13 @@
 #include <QPainter>
 
 namespace {
-constexpr int drawingLeft = 240;
-constexpr int drawingTop = 1080;
-constexpr double left = 960;
-constexpr double right = 6240;
-constexpr double drivenY = 600;
-constexpr double drivenTail = 1560;   // where the driven element's tails end
-constexpr double reflectorTail = 1980; // where the reflector's tails end
-constexpr double reflectorY = 3000;
-constexpr double feedX = (left + right) / 2;
+constexpr int left = 960;
+constexpr int right = 6240;
+constexpr int drivenY = 600;
+constexpr int drivenTail = 1560;   // where the driven element's tails end
+constexpr int reflectorTail = 1980; // where the reflector's tails end
+constexpr int reflectorY = 3000;
+constexpr int feedX = (left + right) / 2;
 
 void paintMoxon(QPainter& p)
 {
@@ -41,8 +39,6 @@ void paintMoxon(QPainter& p)
     dimension(p, {right + 420, drivenY}, {right + 420, reflectorY});
 }
 
-Twips at(int l, int t, int width, int height) { return {drawingLeft + int(l), drawingTop + int(t), width, height}; }
-const QColor red(0xC0, 0x00, 0x00);
 } // namespace
 
 class frmantennamoxon : public CalcWindow {
@@ -51,15 +47,9 @@ public:
     {
         for (Label* l : {Label1, Label2})
             setFontStyle(l, 8.5, true);
-        for (Label* l : {Label3, Label4})
-            setFontStyle(l, 8, true);
         setFontStyle(Label5, 8.5);
         lbla->setText("radiatore");
         lblc->setText("separazione");
-        for (Label* l : {lbla, lblb, lblc, lbld, lble}) {
-            setFontStyle(l, 9, true);
-            setForeColor(l, red);
-        }
         lbla->setAlignment(Qt::AlignCenter);
         lblb->hide();
         lbld->hide();
@@ -128,14 +118,14 @@ private:
     Label* Label2 = label("Label2", "DIAMETRO DEL CONDUTTORE in mm", {240, 720, 3060, 255});
     TextBox* txtdiametro = textBox("txtdiametro", {3360, 675, 1380, 315});
     Button* cmdcalcola = button("cmdcalcola", "CALCOLA", {5160, 420, 1500, 450});
-    Drawing* Picture1 = drawing("Picture1", {drawingLeft, drawingTop, 7200, 3300}, paintMoxon);
-    Label* Label3 = label("Label3", "ALIM. COASSIALE 50 Ohm", at(feedX + 150, drivenY + 540, 2160, 255));
-    Label* Label4 = label("Label4", "RIFLETTORE", at(feedX - 780, reflectorY + 90, 1560, 255));
-    Label* lbla = valueLabel("lbla", at(feedX - 930, 0, 1860, 255));
-    Label* lblb = valueLabel("lblb", at(left + 150, drivenY + 420, 1500, 255));
-    Label* lblc = valueLabel("lblc", at(left + 150, (drivenTail + reflectorTail) / 2 - 127, 1620, 255));
-    Label* lbld = valueLabel("lbld", at(left + 150, reflectorTail + 420, 1500, 255));
-    Label* lble = valueLabel("lble", at(right - 1500, (drivenY + reflectorY) / 2 - 127, 1440, 255));
+    Drawing* Picture1 = drawing("Picture1", {240, 1080, 7200, 3300}, paintMoxon);
+    Label* Label3 = label("Label3", "ALIM. COASSIALE 50 Ohm", {feedX + 150, drivenY + 540, 2160, 255}, Picture1);
+    Label* Label4 = label("Label4", "RIFLETTORE", {feedX - 780, reflectorY + 30, 1560, 255}, Picture1);
+    Label* lbla = valueLabel("lbla", {feedX - 930, 0, 1860, 255}, Picture1);
+    Label* lblb = valueLabel("lblb", {left + 150, drivenY + 420, 1500, 255}, Picture1);
+    Label* lblc = valueLabel("lblc", {left + 150, (drivenTail + reflectorTail) / 2 - 127, 1620, 255}, Picture1);
+    Label* lbld = valueLabel("lbld", {left + 150, reflectorTail + 420, 1500, 255}, Picture1);
+    Label* lble = valueLabel("lble", {right - 1500, (drivenY + reflectorY) / 2 - 127, 1440, 255}, Picture1);
     Frame* Frame2 = frame("Frame2", QString(), {240, 4500, 7200, 1500});
     Label* Label5 = label("Label5",
                           "L'ANTENNA MOXON E' IN PRATICA UNA YAGI A DUE ELEMENTI CON GLI ELEMENTI RIPIEGATI E AFFACCIATI "

@@ -21,8 +21,6 @@ public:
     frmantpresacalcolata() : CalcWindow("ANTENNA A PRESA CALCOLATA   -   WINDOM")
     {
         setFontStyle(Label1, 9, true);
-        setFontStyle(lblm, 9, true);
-        setFontStyle(lblpresa, 9, true);
         setFontStyle(Label2, 8, true);
         lblm->hide();
         lblpresa->hide();
@@ -83,7 +81,7 @@ private:
     Label* Label1 = label("Label1", "FREQUENZA IN MHz :", {240, 300, 2400, 255});
     TextBox* txtfrequenza = textBox("txtfrequenza", {2760, 240, 1560, 315});
     Drawing* Picture1 = drawing("Picture1", {120, 1440, 7800, 2040}, paintSketch);
-    Label* lblm = valueLabel("lblm", {3000, 0, 1800, 285}, Picture1);
+    Label* lblm = valueLabel("lblm", {3000, 30, 1800, 285}, Picture1);
     Label* lblpresa = valueLabel("lblpresa", {600, 960, 1800, 285}, Picture1);
     Label* Label3 = label("Label3", "DISCESA 500/600 OHM", {feedX + 180, 1500, 2400, 255}, Picture1);
     Label* Label2 = label("Label2",

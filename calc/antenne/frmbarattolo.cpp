@@ -45,8 +45,6 @@ public:
     {
         txtfrequenza->setToolTip("punto per decimali");
         setFontStyle(Label1, 9, true);
-        for (Label* value : {lbldiametro, lblprofondita, lbls, lblh})
-            setFontStyle(value, 8.5, true);
         lbldiametro->hide();
         lblprofondita->hide();
         cmdcalcola->onClick([this] { calcola(); });
@@ -76,9 +74,9 @@ private:
     TextBox* txtfrequenza = textBox("txtfrequenza", {2640, 240, 1320, 315});
     Label* Label2 = label("Label2", "(superiore a 1.000 MHz)", {240, 660, 3720, 255});
     Drawing* Picture1 = drawing("Picture1", {4320, 120, 4920, 2880}, paintCan);
-    Label* lblprofondita = valueLabel("lblprofondita", {1320, 0, 1800, 255}, Picture1);
+    Label* lblprofondita = valueLabel("lblprofondita", {1320, 30, 1800, 255}, Picture1);
     Label* lbldiametro = valueLabel("lbldiametro", {3660, 1200, 1800, 255}, Picture1);
-    Label* lbls = valueLabel("lbls", {600, 840, 1500, 255}, Picture1);
+    Label* lbls = valueLabel("lbls", {990, 900, 1500, 255}, Picture1);
     Label* lblh = valueLabel("lblh", {1800, 1680, 1440, 255}, Picture1);
     Label* Label3 = label("Label3", "cavo coax", {60, 2580, 1500, 255}, Picture1);
     Button* cmdcalcola = button("cmdcalcola", "CALCOLA", {240, 1440, 1800, 450});

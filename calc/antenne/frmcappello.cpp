@@ -14,7 +14,6 @@ namespace {
 void paintHat(QPainter& p)
 {
     using namespace schematic;
-    p.fillRect(QRectF(0, 0, 2640, 3960), Qt::white);
     begin(p);
     const double x = 1320;
     // The hat: a disc seen edge-on, with its spokes.
@@ -32,7 +31,6 @@ public:
     frmcappello() : CalcWindow("CALCOLO DEL CAPPELLO CAPACITVO IN UN RADIATORE VERTICALE")
     {
         setFontStyle(Label1, 8.5, true);
-        setFontStyle(lblc, 8.5, true);
         cmdcalcola->onClick([this] { calcola(); });
         cmdavviso->onClick([this] { openWindow("frmavvertenza", {{}, {}, ShowAs::Modal}); });
     }

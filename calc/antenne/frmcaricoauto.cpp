@@ -14,7 +14,6 @@ namespace {
 void paintCoils(QPainter& p)
 {
     using namespace schematic;
-    p.fillRect(QRectF(0, 0, 3000, 4440), Qt::white);
     begin(p);
     const double x = 1800;
     wire(p, {{x, 240}, {x, 1560}});

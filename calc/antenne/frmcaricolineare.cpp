@@ -14,7 +14,6 @@ namespace {
 void paintLoadedArm(QPainter& p)
 {
     using namespace schematic;
-    p.fillRect(QRectF(0, 0, 7920, 1560), Qt::white);
     begin(p);
     const QPointF feed(600, 600);
     terminal(p, feed);
@@ -34,8 +33,6 @@ public:
         cmdesci->setToolTip("torna alla maschera principale");
         setFontStyle(lblavviso, 8.5, true);
         setForeColor(lblavviso, QColor(0x80, 0x00, 0x00));
-        for (Label* l : {lbll, lbllc, lbld})
-            setFontStyle(l, 8.5, true);
         lbll->setText("braccio");
         lbllc->setText("carico");
 
@@ -91,7 +88,7 @@ private:
                           {120, 120, 7920, 630});
     Drawing* Picture1 = drawing("Picture1", {120, 810, 7920, 1560}, paintLoadedArm);
     Label* Label2 = label("Label2", "coax", {780, 840, 600, 255}, Picture1);
-    Label* lbll = valueLabel("lbll", {2700, 0, 1800, 255}, Picture1);
+    Label* lbll = valueLabel("lbll", {2700, 30, 1800, 255}, Picture1);
     Label* lbllc = valueLabel("lbllc", {4080, 1140, 1800, 255}, Picture1);
     Label* lbld = valueLabel("lbld", {6360, 690, 1440, 255}, Picture1);
     Label* Label3 = label("Label3", "LUNGHEZZA DEL BRACCIO A DISPOSIZIONE in mt.", {120, 2535, 4440, 255});

@@ -14,8 +14,6 @@
 #include <array>
 
 namespace {
-constexpr int drawingLeft = 240;
-constexpr int drawingTop = 1560;
 constexpr QPointF apex{2100, 240};
 constexpr QPointF leftCorner{480, 2940};
 constexpr QPointF rightCorner{3720, 2940};
@@ -25,7 +23,6 @@ void paintDelta(QPainter& p)
 {
     using namespace schematic;
     using coaxdrawing::conductor;
-    p.fillRect(QRectF(0, 0, 4440, 4560), Qt::white);
     begin(p);
     conductor(p, {feedX - 90, leftCorner.y()}, leftCorner, coaxdrawing::element, 30);
     conductor(p, leftCorner, apex, coaxdrawing::element, 30);
@@ -41,7 +38,6 @@ void paintDelta(QPainter& p)
     text(p, QRectF(feedX + 180, 4080, 2200, 300), Qt::AlignLeft | Qt::AlignVCenter, "CAVO 50 OHM AL RxTx");
 }
 
-Twips at(int left, int top, int width, int height) { return {drawingLeft + left, drawingTop + top, width, height}; }
 } // namespace
 
 class frmdeltaloop : public CalcWindow {
@@ -84,10 +80,10 @@ private:
     TextBox* txtfrequenza = textBox("txtfrequenza", {3180, 255, 1380, 315});
     Label* Label2 = label("Label2", "SEPARARE CON IL PUNTO GLI EVENTUALI DECIMALI", {240, 720, 4440, 255});
     Label* Label3 = label("Label3", "LA POLARIZZAZIONE E'  VERTICALE", {240, 1140, 4440, 255});
-    Drawing* Picture1 = drawing("Picture1", {drawingLeft, drawingTop, 4440, 4560}, paintDelta);
-    Label* lbll = valueLabel("lbll", at(int(apex.x()) + 720, 1260, 1320, 255));
-    Label* lblalim = valueLabel("lblalim", at(480, int(leftCorner.y()) + 120, 1320, 255));
-    Label* lbladatt = valueLabel("lbladatt", at(int(feedX) + 180, 3420, 1680, 255));
+    Drawing* Picture1 = drawing("Picture1", {240, 1560, 4440, 4560}, paintDelta);
+    Label* lbll = valueLabel("lbll", {int(apex.x()) + 840, 1260, 1320, 255}, Picture1);
+    Label* lblalim = valueLabel("lblalim", {480, int(leftCorner.y()) + 120, 1320, 255}, Picture1);
+    Label* lbladatt = valueLabel("lbladatt", {int(feedX) + 180, 3420, 1680, 255}, Picture1);
     Label* lblper = resultLabel("lblper", {240, 6300, 4440, 360});
     Button* cmdesci = closeButton("cmdesci", "E S C I", {3180, 6900, 1500, 450});
 };

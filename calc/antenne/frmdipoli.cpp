@@ -24,7 +24,6 @@ public:
         Label5->setToolTip("semidipolo 1/4 lambda");
         lbllunghezza->setToolTip("semidipolo 1/4 lambda");
         setFontStyle(Label1, 9, true);
-        setFontStyle(lbllunghezza, 9, true);
         setFontStyle(lblbraccio, 9, true);
         setFontStyle(lbllunghezzavert, 9, true);
         lbllunghezza->hide();

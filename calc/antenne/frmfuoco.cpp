@@ -58,9 +58,6 @@ public:
         for (Label* caption : {Label1, Label2})
             setFontStyle(caption, 9, true);
         setFontStyle(lblfuoco, 9, true);
-        setFontStyle(lblf, 9, true);
-        setFontStyle(Label3, 9, true);
-        setForeColor(Label3, QColor(0xc0, 0x20, 0x20));
         lblf->hide();
         lblfuoco->hide();
         cmdcalcola->onClick([this] { calcola(); });

@@ -14,8 +14,6 @@
 #include <array>
 
 namespace {
-constexpr int drawingLeft = 240;
-constexpr int drawingTop = 900;
 constexpr double mastX = 1800;
 constexpr double gammaX = 2160;
 constexpr double baseY = 3000;
@@ -24,7 +22,6 @@ void paintGroundPlane(QPainter& p)
 {
     using namespace schematic;
     using coaxdrawing::conductor;
-    p.fillRect(QRectF(0, 0, 4200, 4080), Qt::white);
     begin(p);
     conductor(p, {mastX, 240}, {mastX, baseY}, coaxdrawing::element, 60);
     conductor(p, {gammaX, 1800}, {gammaX, baseY - 300}, coaxdrawing::section, 45);
@@ -38,7 +35,6 @@ void paintGroundPlane(QPainter& p)
     antenna::ground(p, {mastX, baseY + 80});
 }
 
-Twips at(int left, int top, int width, int height) { return {drawingLeft + left, drawingTop + top, width, height}; }
 } // namespace
 
 class frmgpgamma : public CalcWindow {
@@ -94,13 +90,14 @@ private:
 
     Label* Label1 = label("Label1", "FREQUENZA in MHz :", {240, 360, 2040, 255});
     TextBox* txtf = textBox("txtf", {2340, 315, 1380, 315});
-    Drawing* Picture1 = drawing("Picture1", {drawingLeft, drawingTop, 4200, 4080}, paintGroundPlane);
-    Label* lblradiatore = label("lblradiatore", "radiatore", at(int(mastX) - 1140, 1200, 1020, 255));
-    Label* lblgammalbl = label("lblgammalbl", "gamma", at(int(gammaX) + 180, 2220, 1020, 255));
-    Label* lblponticello = label("lblponticello", "ponticello", at(int(gammaX) + 180, 1860, 1200, 255));
-    Label* lblvariabilelbl = label("lblvariabilelbl", "cond.  variabile", at(int(gammaX) + 300, int(baseY) - 240, 1740, 255));
-    Label* lblradialilbl = label("lblradialilbl", "radiali", at(240, int(baseY) + 180, 900, 255));
-    Label* lblmassa = label("lblmassa", "massa", at(int(mastX) - 1020, int(baseY) - 240, 840, 255));
+    Drawing* Picture1 = drawing("Picture1", {240, 900, 4200, 4080}, paintGroundPlane);
+    Label* lblradiatore = label("lblradiatore", "radiatore", {int(mastX) - 1140, 1200, 1020, 255}, Picture1);
+    Label* lblgammalbl = label("lblgammalbl", "gamma", {int(gammaX) + 180, 2220, 1020, 255}, Picture1);
+    Label* lblponticello = label("lblponticello", "ponticello", {int(gammaX) + 180, 1860, 1200, 255}, Picture1);
+    Label* lblvariabilelbl = label("lblvariabilelbl", "cond.  variabile",
+                                   {int(gammaX) + 300, int(baseY) - 240, 1740, 255}, Picture1);
+    Label* lblradialilbl = label("lblradialilbl", "radiali", {240, int(baseY) + 180, 900, 255}, Picture1);
+    Label* lblmassa = label("lblmassa", "massa", {int(mastX) - 1020, int(baseY) - 240, 840, 255}, Picture1);
     Label* lblstilo = resultLabel("lblstilo", {4680, 900, 5040, 360});
     Label* lblradiali = resultLabel("lblradiali", {4680, 1380, 5040, 360});
     Label* lblgamma = resultLabel("lblgamma", {4680, 1860, 5040, 360});

@@ -14,8 +14,6 @@
 #include <array>
 
 namespace {
-constexpr int drawingLeft = 240;
-constexpr int drawingTop = 1020;
 constexpr double left = 1200;
 constexpr double right = 2400;
 constexpr double top = 480;
@@ -26,7 +24,6 @@ void paintH(QPainter& p)
 {
     using namespace schematic;
     using coaxdrawing::conductor;
-    p.fillRect(QRectF(0, 0, 3960, 4080), Qt::white);
     begin(p);
     conductor(p, {left, top}, {left, bottom}, coaxdrawing::element, 45);
     conductor(p, {right, top}, {right, bottom}, coaxdrawing::element, 45);
@@ -43,7 +40,6 @@ void paintH(QPainter& p)
     antenna::dimension(p, {left - 240, bar}, {left - 240, bottom});
 }
 
-Twips at(int l, int t, int width, int height) { return {drawingLeft + l, drawingTop + t, width, height}; }
 } // namespace
 
 class frmhentenna : public CalcWindow {
@@ -84,10 +80,12 @@ private:
     Label* Label1 = label("Label1", "FREQUENZA IN MHz", {240, 300, 1920, 255});
     TextBox* txtfrequenza = textBox("txtfrequenza", {2220, 255, 1380, 315});
     Label* Label2 = label("Label2", "USARE IL PUNTO PER EVENTUALI DECIMALI", {240, 660, 4200, 255});
-    Drawing* Picture1 = drawing("Picture1", {drawingLeft, drawingTop, 3960, 4080}, paintH);
-    Label* lbllarghezza = valueLabel("lbllarghezza", at(int(left) - 300, 0, int(right - left) + 600, 255));
-    Label* lblaltezza = valueLabel("lblaltezza", at(int(right) + 330, 1800, 1260, 255));
-    Label* lblaccordo = valueLabel("lblaccordo", at(0, int(bar) + 120, int(left) - 300, 255));
+    Drawing* Picture1 = drawing("Picture1", {240, 1020, 3960, 4080}, paintH);
+    Label* lbllarghezza = valueLabel("lbllarghezza", {int(left) - 300, 0, int(right - left) + 600, 255}, Picture1);
+    Label* lblaltezza = valueLabel("lblaltezza", {int(right) + 330, 1800, 1170, 255}, Picture1);
+    // Left of its measuring arrow, ending clear of it.
+    Label* lblaccordo = valueLabel("lblaccordo", {90, int(bar) + 120, int(left) - 420, 255}, Picture1, QString(),
+                                   Qt::AlignRight | Qt::AlignTop);
     Label* Label3 = label("Label3", "ANTENNA SVILUPPATA IN GIAPPONE DI UTILIZZO PREVALENTE IN VHF e UHF",
                           {4440, 1020, 4200, 600});
     Label* Label4 = label("Label4",

@@ -9,7 +9,6 @@ namespace {
 // A small round loop with its tuning capacitor, as on the cover of the articles.
 void paintLoop(QPainter& p)
 {
-    p.fillRect(QRectF(0, 0, 1440, 1440), Qt::white);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0xB8, 0x5C, 0x10), 60));
     p.setBrush(Qt::NoBrush);

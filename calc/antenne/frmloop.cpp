@@ -32,6 +32,8 @@ public:
         setFontStyle(Label1, 12, true);
         setFontStyle(lblfantasma, 9, true);
         setFontStyle(lblarea, 9, true);
+        lblarea->setFitting(true);
+        lblarea->setWordWrap(false);
         // Sized to its text: the area stands right after it.
         lblfantasma->setWordWrap(false);
         fraforma->setToolTip("scegli la forma");
@@ -173,7 +175,7 @@ private:
                                     {2, "Quadrata", {4800, 330, 1980, 330}}},
                                    fraforma);
     Label* lblfantasma = label("lblfantasma", "", {720, 1500, 4200, 255});
-    Label* lblarea = valueLabel("lblarea", {5160, 1500, 1200, 255});
+    Label* lblarea = label("lblarea", "", {5160, 1500, 1200, 255});
 
     Frame* fraInserimento = frame("fraInserimento", "Inserimento dati", {720, 2040, 4200, 2340});
     Label* lbldiametro = label("lbldiametro", "diametro o lato in cm.", {180, 390, 2460, 255}, fraInserimento);

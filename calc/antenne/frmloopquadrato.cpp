@@ -13,8 +13,6 @@
 #include <optional>
 
 namespace {
-constexpr int drawingLeft = 240;
-constexpr int drawingTop = 780;
 constexpr double loopLeft = 540;
 constexpr double loopRight = 2940;
 constexpr double loopTop = 240;
@@ -38,7 +36,6 @@ void paintLoop(QPainter& p)
     dimension(p, {loopRight + 180, loopTop}, {loopRight + 180, loopBottom});
 }
 
-Twips at(int left, int top, int width, int height) { return {drawingLeft + left, drawingTop + top, width, height}; }
 } // namespace
 
 class frmloopquadrato : public CalcWindow {
@@ -48,9 +45,6 @@ public:
         setFontStyle(Label1, 8.5, true);
         for (Label* l : {Label2, Label3, Label4})
             setFontStyle(l, 8, true);
-        setFontStyle(Label5, 7.5, true);
-        setFontStyle(lbllato, 9, true);
-        setForeColor(lbllato, QColor(0xC0, 0x00, 0x00));
         for (Label* l : {lblperimetro, lblout066, lblout08})
             setFontStyle(l, 9, true);
         for (QWidget* w : hidden())
@@ -87,9 +81,9 @@ private:
 
     Label* Label1 = label("Label1", "FREQUENZA IN MHz", {240, 300, 1800, 255});
     TextBox* txtfrequenza = textBox("txtfrequenza", {2100, 255, 1380, 315});
-    Drawing* Picture1 = drawing("Picture1", {drawingLeft, drawingTop, 4260, 3960}, paintLoop);
-    Label* lbllato = valueLabel("lbllato", at(int(loopRight) + 300, 1320, 1140, 255));
-    Label* Label5 = label("Label5", "adattatore coax", at(int(feedX) + 180, int(loopBottom) + 300, 1500, 240));
+    Drawing* Picture1 = drawing("Picture1", {240, 780, 4260, 3960}, paintLoop);
+    Label* lbllato = valueLabel("lbllato", {int(loopRight) + 300, 1320, 1140, 255}, Picture1);
+    Label* Label5 = label("Label5", "adattatore coax", {int(feedX) + 180, int(loopBottom) + 300, 1500, 240}, Picture1);
     Label* lblperimetro = resultLabel("lblperimetro", {240, 4860, 4260, 360});
     Label* Label2 = label("Label2",
                           "OCCORRE ADATTARE L'IMPEDENZA DI 50 OHM DEL CAVO CON QUELLA DEL PUNTO DI ALIMENTAZIONE CHE "

@@ -12,8 +12,6 @@
 #include <array>
 
 namespace {
-constexpr int drawingLeft = 240;
-constexpr int drawingTop = 2160;
 constexpr double loopLeft = 360;
 constexpr double loopRight = 4320;
 constexpr double loopTop = 300;
@@ -24,7 +22,6 @@ void paintRectangle(QPainter& p)
 {
     using namespace schematic;
     using coaxdrawing::conductor;
-    p.fillRect(QRectF(0, 0, 5400, 3540), Qt::white);
     begin(p);
     conductor(p, {feedX - 90, loopBottom}, {loopLeft, loopBottom}, coaxdrawing::element, 30);
     conductor(p, {loopLeft, loopBottom}, {loopLeft, loopTop}, coaxdrawing::element, 30);
@@ -41,7 +38,6 @@ void paintRectangle(QPainter& p)
     text(p, QRectF(feedX + 180, 3000, 2400, 300), Qt::AlignLeft | Qt::AlignVCenter, "CAVO 50 OHM AL RxTx");
 }
 
-Twips at(int left, int top, int width, int height) { return {drawingLeft + left, drawingTop + top, width, height}; }
 } // namespace
 
 class frmlooprettangolare : public CalcWindow {
@@ -97,10 +93,10 @@ private:
     Label* Label1 = label("Label1", "FREQUENZA DI LAVORO IN MHz:", {240, 1500, 2880, 255});
     TextBox* txtfrequenza = textBox("txtfrequenza", {3180, 1455, 1380, 315});
     Label* Label2 = label("Label2", "LA POLARIZZAZIONE E'  ORIZZONTALE", {5880, 1500, 3600, 255});
-    Drawing* Picture1 = drawing("Picture1", {drawingLeft, drawingTop, 5400, 3540}, paintRectangle);
-    Label* lbll = valueLabel("lbll", at(int(loopRight) + 120, 840, 1080, 255));
-    Label* lblh = valueLabel("lblh", at(int(feedX) - 600, 0, 1200, 255));
-    Label* lbladatt = valueLabel("lbladatt", at(int(feedX) + 180, 2100, 1800, 255));
+    Drawing* Picture1 = drawing("Picture1", {240, 2160, 5400, 3540}, paintRectangle);
+    Label* lbll = valueLabel("lbll", {int(loopRight) + 120, 840, 1080, 255}, Picture1);
+    Label* lblh = valueLabel("lblh", {int(feedX) - 600, 30, 1200, 255}, Picture1);
+    Label* lbladatt = valueLabel("lbladatt", {int(feedX) + 180, 2100, 1800, 255}, Picture1);
     Label* lblper = resultLabel("lblper", {240, 5880, 5400, 360});
     Label* lblimp = label("lblimp",
                           "L'IMPEDENZA REALE DIPENDE DALLE DIMENSIONI, DAI MATERIALI USATI E DALL'ALTEZZA DAL SUOLO. IN "

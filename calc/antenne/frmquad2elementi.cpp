@@ -12,8 +12,6 @@
 #include <cstdint>
 
 namespace {
-constexpr int drawingLeft = 240;
-constexpr int drawingTop = 780;
 // The reflector, a little larger, behind the radiator; both seen from the front, side by side.
 constexpr double reflectorLeft = 900;
 constexpr double reflectorRight = 3660;
@@ -56,8 +54,6 @@ void paintQuad(QPainter& p)
     dimension(p, {reflectorRight, spacingY}, {radiatorLeft, spacingY});
 }
 
-Twips at(int left, int top, int width, int height) { return {drawingLeft + left, drawingTop + top, width, height}; }
-const QColor red(0xC0, 0x00, 0x00);
 } // namespace
 
 class frmquad2elementi : public CalcWindow {
@@ -65,16 +61,11 @@ public:
     frmquad2elementi() : CalcWindow("ANTENNA QUAD A DUE ELEMENTI")
     {
         setFontStyle(Label1, 8.5, true);
-        for (Label* l : {Label2, Label3, Label4, Label5})
-            setFontStyle(l, 8, true);
         lbllradiatore->setText("LATO");
         lbllriflettore->setText("LATO");
         lbls->setText("SPAZIATURA");
-        for (Label* l : {lbllradiatore, lbllriflettore, lbls}) {
-            setFontStyle(l, 9, true);
-            setForeColor(l, red);
+        for (Label* l : {lbllradiatore, lbllriflettore, lbls})
             l->setAlignment(Qt::AlignCenter);
-        }
         for (Label* l : {lbllunghezza, lbldistanza, lblstub, lblpf, lbldiametri, lblcavo})
             setFontStyle(l, 8.5, true);
         Frame1->hide();
@@ -117,14 +108,16 @@ private:
 
     Label* Label1 = label("Label1", "FREQUENZA IN MHz", {240, 300, 1800, 255});
     TextBox* txtfrequenza = textBox("txtfrequenza", {2100, 255, 1380, 315});
-    Drawing* Picture1 = drawing("Picture1", {drawingLeft, drawingTop, 9360, 3780}, paintQuad);
-    Label* Label2 = label("Label2", "RIFLETTORE", at(int(reflectorLeft) + 600, 1200, 1560, 255));
-    Label* Label3 = label("Label3", "RADIATORE", at(int(radiatorLeft) + 540, 1200, 1560, 255));
-    Label* Label4 = label("Label4", "GAMMA", at(int(rodStart) + 180, int(rodY) + 90, 900, 240));
-    Label* Label5 = label("Label5", "COAX", at(int(rodStart) + 180, int(coaxTop) + 60, 660, 240));
-    Label* lbllriflettore = valueLabel("lbllriflettore", at(int(reflectorLeft) + 300, int(reflectorTop) + 180, 2160, 255));
-    Label* lbllradiatore = valueLabel("lbllradiatore", at(int(radiatorLeft) + 300, int(radiatorTop) + 180, 2040, 255));
-    Label* lbls = valueLabel("lbls", at(int(reflectorRight) + 120, int(spacingY) - 330, 1800, 255));
+    Drawing* Picture1 = drawing("Picture1", {240, 780, 9360, 3780}, paintQuad);
+    Label* Label2 = label("Label2", "RIFLETTORE", {int(reflectorLeft) + 600, 1200, 1560, 255}, Picture1);
+    Label* Label3 = label("Label3", "RADIATORE", {int(radiatorLeft) + 540, 1200, 1560, 255}, Picture1);
+    Label* Label4 = label("Label4", "GAMMA", {int(rodStart) + 180, int(rodY) + 90, 900, 240}, Picture1);
+    Label* Label5 = label("Label5", "COAX", {int(rodStart) + 180, int(coaxTop) + 60, 660, 240}, Picture1);
+    Label* lbllriflettore = valueLabel("lbllriflettore",
+                                       {int(reflectorLeft) + 300, int(reflectorTop) + 180, 2160, 255}, Picture1);
+    Label* lbllradiatore = valueLabel("lbllradiatore", {int(radiatorLeft) + 300, int(radiatorTop) + 180, 2040, 255},
+                                      Picture1);
+    Label* lbls = valueLabel("lbls", {int(reflectorRight) + 120, int(spacingY) - 330, 1800, 255}, Picture1);
     Frame* Frame1 = frame("Frame1", " COSTRUZIONE GAMMA  MATCH ", {240, 4680, 9360, 2460});
     Label* lbllunghezza = resultLabel("lbllunghezza", {180, 270, 9000, 330}, Frame1);
     Label* lbldistanza = resultLabel("lbldistanza", {180, 630, 9000, 330}, Frame1);

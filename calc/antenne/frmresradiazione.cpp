@@ -25,7 +25,7 @@ public:
         lbllunghezza->setToolTip("semidipolo 1/4 lambda");
         for (Label* caption : {Label1, Label2})
             setFontStyle(caption, 9, true);
-        for (Label* result : {lbllunghezza, lblrr, lblrisonanza, lblgradi})
+        for (Label* result : {lblrr, lblrisonanza, lblgradi})
             setFontStyle(result, 9, true);
         cmdcalcola->onClick([this] { calcola(); });
     }

@@ -16,9 +16,8 @@ public:
         txtlunghezza->setToolTip("frequenza di risonanza dipolo");
         for (Label* caption : {Label1, Label2})
             setFontStyle(caption, 9, true);
-        for (Label* result : {lbllunghezza, lblrr, lblrisonanza, lblgradi})
+        for (Label* result : {lblrr, lblrisonanza, lblgradi})
             setFontStyle(result, 9, true);
-        lbllunghezza->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         cmdcalcola->onClick([this] { calcola(); });
     }
 
@@ -57,7 +56,8 @@ private:
     Label* Label4 = label("Label4", "separare i decimali con il punto del tastierino numerico", {240, 1140, 6360, 255});
     Drawing* Picture1 = drawing("Picture1", {120, 1500, 6600, 2220}, paintSketch);
     Label* Label5 = label("Label5", "discesa coax", {2280, 1230, 1500, 255}, Picture1);
-    Label* lbllunghezza = valueLabel("lbllunghezza", {240, 720, 1140, 285}, Picture1);
+    Label* lbllunghezza = valueLabel("lbllunghezza", {240, 720, 1140, 285}, Picture1, QString(),
+                                     Qt::AlignRight | Qt::AlignVCenter);
     Label* lblrr = resultLabel("lblrr", {240, 3840, 6360, 360});
     Label* lblrisonanza = resultLabel("lblrisonanza", {240, 4320, 6360, 360});
     Label* lblgradi = resultLabel("lblgradi", {240, 4800, 6360, 360});

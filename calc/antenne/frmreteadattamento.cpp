@@ -49,7 +49,7 @@ public:
         setFontStyle(lblcommento, 8.5, true);
         for (Label* caption : {Label1, Label2, Label3})
             setFontStyle(caption, 8.5, true);
-        for (Label* result : {lbll, lblc, lblserie, lblparallelo})
+        for (Label* result : {lblserie, lblparallelo})
             setFontStyle(result, 9, true);
         cmdcalcola->onClick([this] { calcola(); });
         cmdchiamabobine->onClick([this] { openCoilCalculator({180, 180}, {4100, 3000}); });
@@ -98,7 +98,7 @@ private:
     Label* Label4 = label("Label4", "USARE IL PUNTO PER SEPARARE EVENTUALI DECIMALI", {240, 2880, 4800, 255});
     Drawing* Picture1 = drawing("Picture1", {5280, 1260, 4560, 1980}, paintNetwork);
     Label* lbll = valueLabel("lbll", {1020, 120, 1680, 285}, Picture1);
-    Label* lblc = valueLabel("lblc", {3480, 1020, 1080, 285}, Picture1);
+    Label* lblc = valueLabel("lblc", {3540, 1020, 960, 285}, Picture1);
     Label* Label5 = label("Label5", "al tx 50 Ohm", {3360, 240, 1200, 255}, Picture1);
     Label* lblserie = resultLabel("lblserie", {240, 3360, 9600, 360});
     Label* lblparallelo = resultLabel("lblparallelo", {240, 3840, 9600, 360});

@@ -14,7 +14,6 @@ namespace {
 void paintLinearTrap(QPainter& p)
 {
     using namespace schematic;
-    p.fillRect(QRectF(0, 0, 7920, 1500), Qt::white);
     begin(p);
     const QPointF feed(600, 900);
     terminal(p, feed);
@@ -42,8 +41,6 @@ public:
         for (Label* l : {lblavviso, lbldistanza})
             setFontStyle(l, 8.5, true);
         setForeColor(lblavviso, QColor(0x80, 0x00, 0x00));
-        for (Label* l : {lbla, lblb, lblll, lbls})
-            setFontStyle(l, 8.5, true);
         lbls->setText("5 cm.");
         for (Label* l : {lbla, lblb, lblll, lbls, lbldistanza})
             l->hide();

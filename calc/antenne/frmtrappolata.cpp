@@ -14,7 +14,6 @@ namespace {
 void paintLoadedDipole(QPainter& p)
 {
     using namespace schematic;
-    p.fillRect(QRectF(0, 0, 7920, 1800), Qt::white);
     begin(p);
     const double y = 600;
     antenna::insulator(p, {300, y});

@@ -14,7 +14,6 @@ namespace {
 void paintLoadedVertical(QPainter& p)
 {
     using namespace schematic;
-    p.fillRect(QRectF(0, 0, 2640, 4320), Qt::white);
     begin(p);
     const double x = 1320;
     wire(p, {{x, 300}, {x, 2100}});
@@ -34,10 +33,6 @@ public:
         for (TextBox* t : {txtlunghezza, txtdistanza, txtdiametro, txtfrequenza})
             t->setToolTip("separare i decimali con il punto");
         setFontStyle(Label5, 9, true);
-        for (Label* l : {lbllung, lbldist})
-            setFontStyle(l, 8.5, true);
-        setFontStyle(lblind, 7.5, true);
-        setForeColor(lblind, QColor(0xC0, 0x00, 0x00));
         lbllung->setText("lung.");
         lbldist->setText("dist.");
 
@@ -101,7 +96,7 @@ private:
     Label* lblgradi = resultLabel("lblgradi", {120, 2880, 5160, 315});
     Label* lblRR = resultLabel("lblRR", {120, 3300, 5160, 315});
     Drawing* Picture1 = drawing("Picture1", {5520, 120, 2640, 4320}, paintLoadedVertical);
-    Label* lbllung = valueLabel("lbllung", {0, 1500, 780, 255}, Picture1);
+    Label* lbllung = valueLabel("lbllung", {60, 1500, 700, 255}, Picture1, QString(), Qt::AlignRight | Qt::AlignTop);
     Label* lbldist = valueLabel("lbldist", {1860, 2970, 780, 255}, Picture1);
     Label* lblind = valueLabel("lblind", {1560, 2130, 1020, 255}, Picture1);
     Button* cmdcalcola = button("cmdcalcola", "CALCOLA", {120, 4020, 1440, 435});

@@ -9,8 +9,6 @@
 #include <QPainter>
 
 namespace {
-constexpr int drawingLeft = 240;
-constexpr int drawingTop = 240;
 constexpr double boomY = 1380;
 constexpr double reflectorX = 900;
 constexpr double radiatorX = 3300;  // 0.2 wavelength behind it at 12000 twips a wavelength
@@ -28,9 +26,8 @@ void paintBeam(QPainter& p)
     dimension(p, {radiatorX, spacingY}, {directorX, spacingY});
 }
 
-Twips at(int left, int top, int width, int height) { return {drawingLeft + left, drawingTop + top, width, height}; }
-Twips elementName(double x) { return at(int(x) - 570, 0, 1140, 240); }
-Twips spacing(double from, double to) { return at(int((from + to) / 2) - 600, 2640, 1200, 255); }
+Twips elementName(double x) { return {int(x) - 570, 0, 1140, 240}; }
+Twips spacing(double from, double to) { return {int((from + to) / 2) - 600, 2640, 1200, 255}; }
 } // namespace
 
 class frmyagi3 : public CalcWindow {
@@ -40,13 +37,9 @@ public:
         txtfrequenza->setToolTip("DA 27 A 50 MHz");
         setFontStyle(Label1, 8.5, true);
         setFontStyle(Label2, 8, true);
-        for (Label* l : {Label3, Label4, Label5}) {
-            setFontStyle(l, 7.5, true);
+        for (Label* l : {Label3, Label4, Label5})
             l->setAlignment(Qt::AlignCenter);
-        }
         for (Label* l : {lblspazriflettore, lblspazdirettore}) {
-            setFontStyle(l, 8.5, true);
-            setForeColor(l, QColor(0xC0, 0x00, 0x00));
             l->setAlignment(Qt::AlignCenter);
             l->hide();
         }
@@ -86,12 +79,12 @@ private:
 
     Label* Label1 = label("Label1", "FREQUENZA in MHz", {5940, 300, 1800, 255});
     TextBox* txtfrequenza = textBox("txtfrequenza", {7800, 255, 1380, 315});
-    Drawing* Picture1 = drawing("Picture1", {drawingLeft, drawingTop, 5400, 2940}, paintBeam);
-    Label* Label3 = label("Label3", "RIFLETTORE", elementName(reflectorX));
-    Label* Label4 = label("Label4", "RADIATORE", elementName(radiatorX));
-    Label* Label5 = label("Label5", "DIRETTORE", elementName(directorX));
-    Label* lblspazriflettore = valueLabel("lblspazriflettore", spacing(reflectorX, radiatorX));
-    Label* lblspazdirettore = valueLabel("lblspazdirettore", spacing(radiatorX, directorX));
+    Drawing* Picture1 = drawing("Picture1", {240, 240, 5400, 2940}, paintBeam);
+    Label* Label3 = label("Label3", "RIFLETTORE", elementName(reflectorX), Picture1);
+    Label* Label4 = label("Label4", "RADIATORE", elementName(radiatorX), Picture1);
+    Label* Label5 = label("Label5", "DIRETTORE", elementName(directorX), Picture1);
+    Label* lblspazriflettore = valueLabel("lblspazriflettore", spacing(reflectorX, radiatorX), Picture1);
+    Label* lblspazdirettore = valueLabel("lblspazdirettore", spacing(radiatorX, directorX), Picture1);
     Label* Label2 = label("Label2",
                           "TUTTI GLI ELEMENTI SONO A MASSA AL CENTRO. LA SPAZIATURA E' DI 0.2 LAMBDA TRA RIFLETTORE E "
                           "RADIATORE E DI 0.1 LAMBDA TRA RADIATORE E DIRETTORE. L'IMPEDENZA E' DI CIRCA 15 OHM, "

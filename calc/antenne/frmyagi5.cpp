@@ -12,8 +12,6 @@
 #include <array>
 
 namespace {
-constexpr int drawingLeft = 240;
-constexpr int drawingTop = 240;
 constexpr double boomY = 1500;
 // 9000 twips a wavelength: spacings 0.2, 0.1, 0.15 and 0.2 wavelength.
 constexpr double reflectorX = 450;
@@ -38,13 +36,12 @@ void paintBeam(QPainter& p)
     dimension(p, {director2X, spacingY}, {director3X, spacingY});
 }
 
-Twips at(int left, int top, int width, int height) { return {drawingLeft + left, drawingTop + top, width, height}; }
 // The names stand above their elements, on two rows where the elements are close.
-Twips elementName(double x, int row) { return at(std::max(0, int(x) - 660), row * 270, 1320, 240); }
+Twips elementName(double x, int row) { return {std::max(0, int(x) - 660), row * 270, 1320, 240}; }
 Twips spacing(double from, double to)
 {
     const int width = std::max(840, int(to - from) - 120);
-    return at(int((from + to) / 2) - width / 2, 2760, width, 255);
+    return {int((from + to) / 2) - width / 2, 2760, width, 255};
 }
 } // namespace
 
@@ -55,13 +52,9 @@ public:
         txtfrequenza->setToolTip("DA 27 A 50 MHz");
         setFontStyle(Label1, 8.5, true);
         setFontStyle(Label2, 8, true);
-        for (Label* l : {Label3, Label4, Label5, Label6, Label7}) {
-            setFontStyle(l, 7.5, true);
+        for (Label* l : {Label3, Label4, Label5, Label6, Label7})
             l->setAlignment(Qt::AlignCenter);
-        }
         for (Label* l : spacings()) {
-            setFontStyle(l, 8, true);
-            setForeColor(l, QColor(0xC0, 0x00, 0x00));
             l->setAlignment(Qt::AlignCenter);
             l->hide();
         }
@@ -111,16 +104,16 @@ private:
 
     Label* Label1 = label("Label1", "FREQUENZA in MHz", {7080, 300, 1800, 255});
     TextBox* txtfrequenza = textBox("txtfrequenza", {8940, 255, 1380, 315});
-    Drawing* Picture1 = drawing("Picture1", {drawingLeft, drawingTop, 6600, 3060}, paintBeam);
-    Label* Label3 = label("Label3", "RIFLETTORE", elementName(reflectorX, 0));
-    Label* Label4 = label("Label4", "RADIATORE", elementName(radiatorX, 0));
-    Label* Label5 = label("Label5", "1 DIRETTORE", elementName(director1X, 1));
-    Label* Label6 = label("Label6", "2 DIRETTORE", elementName(director2X, 0));
-    Label* Label7 = label("Label7", "3 DIRETTORE", elementName(director3X - 300, 0));
-    Label* lblspazriflettore = valueLabel("lblspazriflettore", spacing(reflectorX, radiatorX));
-    Label* lblspaz1direttore = valueLabel("lblspaz1direttore", spacing(radiatorX, director1X));
-    Label* lblspaz2direttore = valueLabel("lblspaz2direttore", spacing(director1X, director2X));
-    Label* lblspaz3direttore = valueLabel("lblspaz3direttore", spacing(director2X, director3X));
+    Drawing* Picture1 = drawing("Picture1", {240, 240, 6600, 3060}, paintBeam);
+    Label* Label3 = label("Label3", "RIFLETTORE", elementName(reflectorX, 0), Picture1);
+    Label* Label4 = label("Label4", "RADIATORE", elementName(radiatorX, 0), Picture1);
+    Label* Label5 = label("Label5", "1 DIRETTORE", elementName(director1X, 1), Picture1);
+    Label* Label6 = label("Label6", "2 DIRETTORE", elementName(director2X, 0), Picture1);
+    Label* Label7 = label("Label7", "3 DIRETTORE", elementName(director3X - 360, 0), Picture1);
+    Label* lblspazriflettore = valueLabel("lblspazriflettore", spacing(reflectorX, radiatorX), Picture1);
+    Label* lblspaz1direttore = valueLabel("lblspaz1direttore", spacing(radiatorX, director1X), Picture1);
+    Label* lblspaz2direttore = valueLabel("lblspaz2direttore", spacing(director1X, director2X), Picture1);
+    Label* lblspaz3direttore = valueLabel("lblspaz3direttore", spacing(director2X, director3X), Picture1);
     Label* Label2 = label("Label2",
                           "OCCORRE UN ADATTATORE A GAMMA MATCH. TUTTI GLI ELEMENTI SONO A MASSA AL CENTRO. CON UN "
                           "RADIATORE FORMATO DA DUE MEZZI DIPOLI ISOLATI DAL BOOM L'ANTENNA SI PUO' ALIMENTARE CON UN "

@@ -9,8 +9,6 @@
 #include <QPainter>
 
 namespace {
-constexpr int drawingLeft = 240;
-constexpr int drawingTop = 1560;
 constexpr double stubLeft = 1560;
 constexpr double stubRight = 1920;
 constexpr double top = 240;
@@ -21,7 +19,6 @@ constexpr double tap = 2940;
 void paintJ(QPainter& p, bool shorted)
 {
     using namespace schematic;
-    p.fillRect(QRectF(0, 0, 3960, 4200), Qt::white);
     begin(p);
     using coaxdrawing::conductor;
     conductor(p, {stubRight, top}, {stubRight, base}, coaxdrawing::element, 45);
@@ -36,10 +33,10 @@ void paintJ(QPainter& p, bool shorted)
     coaxdrawing::coax(p, {stubLeft - 420, tap}, {stubLeft - 420, 4140});
     antenna::dimension(p, {stubRight + 300, top}, {stubRight + 300, stubTop});
     antenna::dimension(p, {stubLeft - 300, stubTop}, {stubLeft - 300, tap - 120});
-    text(p, QRectF(0, 3600, stubLeft - 540, 300), Qt::AlignRight | Qt::AlignVCenter, "coax 50 ohm");
+    // Beside the coax, under the stub: on its left the name would run off the drawing.
+    text(p, QRectF(stubLeft - 300, 3600, 2400, 300), Qt::AlignLeft | Qt::AlignVCenter, "coax 50 ohm");
 }
 
-Twips at(int left, int top, int width, int height) { return {drawingLeft + left, drawingTop + top, width, height}; }
 } // namespace
 
 JAntennaWindow::JAntennaWindow(const QString& title, bool shortedBase) : CalcWindow(title), shorted_(shortedBase)
@@ -48,14 +45,15 @@ JAntennaWindow::JAntennaWindow(const QString& title, bool shortedBase) : CalcWin
     txtfrequenza = textBox("txtfrequenza", {3360, 255, 1380, 315});
     txtfrequenza->setToolTip("separare i decimali con il punto");
     lbldiametro = resultLabel("lbldiametro", {240, 900, 7440, 360});
-    drawing("Picture1", {drawingLeft, drawingTop, 3960, 4200}, [shortedBase](QPainter& p) { paintJ(p, shortedBase); });
-    lblaltezza = valueLabel("lblaltezza", at(int(stubRight) + 420, 1080, 1500, 255));
+    Drawing* Picture1 = drawing("Picture1", {240, 1560, 3960, 4200},
+                                [shortedBase](QPainter& p) { paintJ(p, shortedBase); });
+    lblaltezza = valueLabel("lblaltezza", {int(stubRight) + 420, 1080, 1500, 255}, Picture1);
     lblaltezza->setText("radiatore");
-    lbllinea = valueLabel("lbllinea", at(int(stubLeft) - 1500, 2460, 1140, 255));
+    lbllinea = valueLabel("lbllinea", {int(stubLeft) - 1500, 2460, 1140, 255}, Picture1);
     lbllinea->setText("linea");
-    lbldist = valueLabel("lbldist", at(int(stubRight) + 420, int(tap) - 60, 1500, 255));
+    lbldist = valueLabel("lbldist", {int(stubRight) + 420, int(tap) - 60, 1500, 255}, Picture1);
     if (shortedBase)
-        lbld1 = valueLabel("lbld1", at(int(stubRight) + 420, int(base) + 60, 1500, 255));
+        lbld1 = valueLabel("lbld1", {int(stubRight) + 420, int(base) + 60, 1500, 255}, Picture1);
     auto* note = label("Label2",
                        "LE MISURE SONO OVVIAMENTE INDICATIVE PER IL MINIMO ROS SPOSTARE IL PUNTO DI ALIMENTAZIONE E "
                        "AGIRE SULLA LUNGHEZZA DEGLI ELEMENTI",

@@ -14,12 +14,12 @@ TrappedArmWindow::TrappedArmWindow(const QString& title) : CalcWindow(title)
                    "CUI,  PER PRATICITA',   VIENE RAPPRESENTATO SOLO UN BRACCIO;  L' ALTRO SI INTENDE IDENTICO",
                    {120, 120, 7920, 630});
     Picture1 = drawing("Picture1", {120, 810, 7920, 1920}, [](QPainter& p) { antenna::trappedArm(p, true); });
-    Label4 = label("Label4", "punto di alimentazione radiatore", {120, 300, 3000, 255}, Picture1);
-    Label5 = label("Label5", "coax", {780, 840, 600, 255}, Picture1);
-    Label6 = label("Label6", "L", {3840, 900, 300, 255}, Picture1);
-    Label7 = label("Label7", "C", {3840, 0, 300, 255}, Picture1);
-    Label8 = label("Label8", "  A", {2040, 900, 480, 255}, Picture1);
-    Label9 = label("Label9", "  B", {3660, 1320, 480, 255}, Picture1);
+    Label4 = label("Label4", "punto di alimentazione radiatore", {120, 360, 3000, 255}, Picture1);
+    Label5 = label("Label5", "coax", {780, 900, 600, 255}, Picture1);
+    Label6 = label("Label6", "L", {3840, 960, 300, 255}, Picture1);
+    Label7 = label("Label7", "C", {3840, 45, 300, 255}, Picture1);
+    Label8 = label("Label8", "  A", {2040, 960, 480, 255}, Picture1);
+    Label9 = label("Label9", "  B", {3660, 1380, 480, 255}, Picture1);
     Label6->setToolTip("trappola di blocco");
     Label7->setToolTip("condensatore in parallelo alla bobina");
     Label8->setToolTip("lungh.del tratto corispondente alla fr. più alta");

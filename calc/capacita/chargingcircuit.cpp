@@ -6,7 +6,6 @@ namespace schematic {
 
 void chargingCircuit(QPainter& p, Reactive part)
 {
-    p.fillRect(QRectF(0, 0, circuitWidth, circuitHeight), Qt::white);
     begin(p);
     constexpr double top = 420, bottom = 1500, left = 1380, right = 3780;
     battery(p, {left, top}, {left, bottom});

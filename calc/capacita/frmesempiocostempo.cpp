@@ -15,14 +15,6 @@ public:
         for (Label* l : {Label2, Label3, Label4, Label5})
             setFontStyle(l, 8.5, true);
         setFontStyle(lbloutput, 8.5, true);
-        for (Label* l : {lblr, lblc, lblalim}) {
-            l->setFitting(true);
-            setFontStyle(l, 8.5, true);
-            l->setWordWrap(false);
-        }
-        lblr->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        lblc->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        lblalim->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         cmdcalcola->onClick([this] { calcola(); });
     }
 
@@ -64,9 +56,10 @@ private:
     Label* lbloutput = resultLabel("lbloutput", {240, 2820, 8040, 390});
     Drawing* Picture1 = drawing("Picture1", {240, 3360, schematic::circuitWidth, schematic::circuitHeight},
                                 [](QPainter& p) { schematic::chargingCircuit(p, schematic::Reactive::Capacitor); });
-    Label* lblr = label("lblr", "R", schematic::resistorLabel, Picture1);
-    Label* lblc = label("lblc", "C", schematic::reactiveLabel, Picture1);
-    Label* lblalim = label("lblalim", "tens. alim.", schematic::supplyLabel, Picture1);
+    Label* lblr = valueLabel("lblr", schematic::resistorLabel, Picture1, "R", Qt::AlignHCenter | Qt::AlignVCenter);
+    Label* lblc = valueLabel("lblc", schematic::reactiveLabel, Picture1, "C", Qt::AlignLeft | Qt::AlignVCenter);
+    Label* lblalim = valueLabel("lblalim", schematic::supplyLabel, Picture1, "tens. alim.",
+                                Qt::AlignRight | Qt::AlignVCenter);
     Button* cmdcalcola = button("cmdcalcola", "CALCOLA", {5880, 840, 2400, 480});
     Button* cmdesci = closeButton("cmdesci", "ESCI", {5880, 1800, 2400, 480});
 };

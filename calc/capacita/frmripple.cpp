@@ -14,7 +14,6 @@ namespace {
 void paintBridge(QPainter& p)
 {
     using namespace schematic;
-    p.fillRect(QRectF(0, 0, 4155, 1800), Qt::white);
     begin(p);
     const QPointF top(950, 480), right(1370, 900), bottom(950, 1320), left(530, 900);
     diode(p, top, right);
@@ -51,10 +50,6 @@ public:
         txtcorrente->setToolTip("massima corrente prevista");
         setFontStyle(Label8, 7.5);
         for (Label* l : {Label3, Label4, Label5})
-            setFontStyle(l, 8.5, true);
-        for (Label* l : {lblV, lblC})
-            l->setFitting(true);
-        for (Label* l : {lblV, lblC})
             setFontStyle(l, 8.5, true);
         for (Label* l : {lblVeff, lblVp, lblVpp, lblelettrolitico})
             l->hide();
@@ -116,8 +111,8 @@ private:
     Label* lblVpp = resultLabel("lblVpp", {120, 3420, 3960, 285});
     Label* lblelettrolitico = resultLabel("lblelettrolitico", {120, 3735, 3960, 285});
     Drawing* Picture1 = drawing("Picture1", {4200, 1560, 4155, 1800}, paintBridge);
-    Label* lblC = label("lblC", QString(), {2400, 1150, 840, 255}, Picture1);
-    Label* lblV = label("lblV", QString(), {3420, 1280, 700, 255}, Picture1);
+    Label* lblC = valueLabel("lblC", {2400, 1150, 840, 255}, Picture1);
+    Label* lblV = valueLabel("lblV", {3420, 1280, 700, 255}, Picture1);
     Button* cmdcalcola = button("cmdcalcola", "CALCOLA", {4200, 3570, 1980, 450});
     Button* cmdesci = closeButton("cmdesci", "E S C I", {6375, 3570, 1980, 450});
     Label* Label8 = label("Label8",

@@ -24,8 +24,9 @@ TimeConstantWindow::TimeConstantWindow(const TimeConstantTexts& texts)
       txtinput2(textBox("txtinput2", {5280, 1500, 1860, 330})),
       Picture1(drawing("Picture1", {240, 2580, schematic::circuitWidth, schematic::circuitHeight},
                        [part = texts.part](QPainter& p) { schematic::chargingCircuit(p, part); })),
-      lblr(label("lblr", QString(), schematic::resistorLabel, Picture1)),
-      lblreactive(label(texts.reactiveName, QString(), schematic::reactiveLabel, Picture1)),
+      lblr(valueLabel("lblr", schematic::resistorLabel, Picture1, QString(), Qt::AlignHCenter | Qt::AlignVCenter)),
+      lblreactive(valueLabel(texts.reactiveName, schematic::reactiveLabel, Picture1, QString(),
+                             Qt::AlignLeft | Qt::AlignVCenter)),
       cmdcalcola(button("cmdcalcola", "CALCOLA", {5880, 2880, 2400, 480})),
       cmdesci(closeButton("cmdesci", "ESCI", {5880, 3660, 2400, 480}))
 {
@@ -36,14 +37,6 @@ TimeConstantWindow::TimeConstantWindow(const TimeConstantTexts& texts)
     for (int i : {0, 1, 2})
         setFontStyle(lblinput(i), 8.5, true);
     setFontStyle(lblinput(3), 8.5, true);
-    lblr->setFitting(true);
-    lblreactive->setFitting(true);
-    setFontStyle(lblr, 8.5, true);
-    setFontStyle(lblreactive, 8.5, true);
-    lblr->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    lblr->setWordWrap(false);
-    lblreactive->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    lblreactive->setWordWrap(false);
 
     Option1.onClick([this](int i) { optionChosen(i); });
     cmdcalcola->onClick([this] { calcola(); });

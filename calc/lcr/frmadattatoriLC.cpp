@@ -16,14 +16,6 @@ public:
         setSizeTwips(9120, 5160);
         txtinput->setToolTip("minore dell'impedenza output");
         txtoutput->setToolTip("maggiore dell'impedenza input");
-        for (Label* value : {lblC1, lblL2})
-            value->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        for (Label* value : {lblL1, lblC2})
-            value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        for (Label* value : {lblC1, lblL1, lblL2, lblC2})
-            value->setFitting(true);
-        for (Label* value : {lblC1, lblL1, lblL2, lblC2})
-            setFontStyle(value, 9, true);
         for (Label* end : {Label6, Label8})
             end->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         Label4->setWordWrap(true);
@@ -88,15 +80,15 @@ private:
     // 1575 on the top line, the shunt element at 2700 between the lines.
     Picture* Picture1 = picture("Picture1", ":/assets/rete_l_cserie.svg", {240, 1800, 4200, 1950});
     Label* Label5 = label("Label5", "Input", {180, 983, 780, 285}, Picture1);
-    Label* lblC1 = label("lblC1", "C", {675, 45, 1800, 285}, Picture1);
-    Label* lblL1 = label("lblL1", "L", {1020, 983, 1590, 285}, Picture1);
+    Label* lblC1 = valueLabel("lblC1", {675, 15, 1800, 285}, Picture1, "C", Qt::AlignHCenter | Qt::AlignBottom);
+    Label* lblL1 = valueLabel("lblL1", {1020, 983, 1590, 285}, Picture1, "L", Qt::AlignRight | Qt::AlignVCenter);
     Label* Label6 = label("Label6", "Output", {2880, 983, 1080, 285}, Picture1);
 
     // Series inductor, shunt capacitor.
     Picture* Picture2 = picture("Picture2", ":/assets/rete_l_lserie.svg", {4680, 1800, 4200, 1950});
     Label* Label7 = label("Label7", "Input", {180, 983, 780, 285}, Picture2);
-    Label* lblL2 = label("lblL2", "L", {675, 45, 1800, 285}, Picture2);
-    Label* lblC2 = label("lblC2", "C", {960, 983, 1410, 285}, Picture2);
+    Label* lblL2 = valueLabel("lblL2", {675, 15, 1800, 285}, Picture2, "L", Qt::AlignHCenter | Qt::AlignBottom);
+    Label* lblC2 = valueLabel("lblC2", {960, 983, 1410, 285}, Picture2, "C", Qt::AlignRight | Qt::AlignVCenter);
     Label* Label8 = label("Label8", "Output", {2940, 983, 1020, 285}, Picture2);
 
     Label* Label4 = label("Label4",

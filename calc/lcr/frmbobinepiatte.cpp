@@ -81,7 +81,7 @@ void pad(QPainter& p, QPoint centre)
     p.setPen(QPen(copperEdge, 15));
     p.setBrush(copper);
     p.drawRect(QRect(centre - QPoint(190, 190), QSize(380, 380)));
-    p.setBrush(Qt::white);
+    p.setBrush(drawingPanelColor); // the panel shows through
     p.drawEllipse(centre, 70, 70);
 }
 
@@ -130,11 +130,6 @@ public:
     frmbobinepiatte() : CalcWindow("BOBINE SU CIRCUITO STAMPATO")
     {
         setSizeTwips(9660, 5700);
-        for (Label* name : {Label1, Label2, Label3, Label4}) {
-            name->setFitting(true);
-            setFontStyle(name, 7.5, true);
-            setForeColor(name, ink);
-        }
         Label1->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         Label2->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         Label3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -48,8 +48,6 @@ public:
             setFontStyle(l, 9, true);
             l->setAlignment(Qt::AlignCenter);
         }
-        for (Label* l : {Label5, Label6})
-            setFontStyle(l, 8, false);
     }
 
 private:

@@ -72,8 +72,6 @@ public:
         : RcFilterWindow("FILTRO NOTCH PASSIVO PER BASSA FREQUENZA", "FREQUENZA DA ELIMINARE in Hz",
                          " FREQUENZE  AMMISSIBILI : da 10 Hz a 100 kHz", {3600, 240, 1440, 330})
     {
-        for (Label* l : {Label3, Label4})
-            setFontStyle(l, 8, true);
     }
 
 private:
@@ -88,7 +86,7 @@ private:
 
     Drawing* Picture1 = drawing("Picture1", {240, 1140, sketchWidth, sketchHeight}, paintTwinT);
     Label* Label3 = label("Label3", "INPUT", {60, 830, 720, 255}, Picture1);
-    Label* Label4 = label("Label4", "OUTPUT", {5230, 830, 770, 255}, Picture1);
+    Label* Label4 = label("Label4", "OUTPUT", {5250, 830, 690, 255}, Picture1);
     Label* lblr2 = resistorLabel("lblr2", {1200, 110, 1600, 255}, Picture1);
     Label* lblr3 = resistorLabel("lblr3", {3200, 110, 1600, 255}, Picture1);
     Label* lblc1 = capacitorLabel("lblc1", {2480, 775, 1040, 255}, Picture1);

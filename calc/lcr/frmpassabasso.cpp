@@ -13,7 +13,7 @@ public:
                             "filtro a T", "FREQUENZA DI TAGLIO IN MHz :", "IMPEDENZA (di solito = 50 ohm)",
                             "L'attenuazione teorica è di 18 dB x ottava.Qualora l'attenuazione di una singola cella non "
                             "fosse sufficiente, occorrerà collegare in serie due o più celle.",
-                            "E S C I", {1200, 720}})
+                            "E S C I", {1200, 630}})
     {
     }
 

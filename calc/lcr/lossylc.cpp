@@ -68,11 +68,6 @@ LossyLcWindow::LossyLcWindow(const QString& title, const Captions& captions, Wir
         lblvl->setAlignment(Qt::AlignCenter);
     }
     lblvc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (Label* l : {Label7, lblvl, lblvc}) {
-        l->setFitting(true);
-        l->setWordWrap(false);
-        setFontStyle(l, 8, true);
-    }
     Label7->setAlignment(Qt::AlignCenter);
     lblxl = resultLabel("lblxl", {5640, 2580, 2400, 330});
     lblxc = resultLabel("lblxc", {8160, 2580, 2400, 330});

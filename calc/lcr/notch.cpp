@@ -98,37 +98,27 @@ NotchWindow::NotchWindow(const QString& title, const Texts& texts) : CalcWindow(
     if (!texts.upperTip.isEmpty())
         txtf2->setToolTip(texts.upperTip);
 
-    lbltl1 = onSketch("lbltl1", {1200, 40, 2400, 255}, Picture1);
+    lbltl1 = valueLabel("lbltl1", {1200, 40, 2400, 255}, Picture1, QString(), Qt::AlignCenter);
     lbltc1 = &labels("lbltc1", {{0, QString(), {300, 1200, 1800, 255}}, {1, QString(), {2700, 1200, 1800, 255}}},
                      Picture1);
     for (const auto& [index, l] : lbltc1->items()) {
-        l->setFitting(true);
-        l->setWordWrap(false);
+        showAsValue(l);
         l->setAlignment(Qt::AlignCenter);
-        setFontStyle(l, 8, true);
     }
-    lbltl2 = onSketch("lbltl2", {2620, 1525, 2120, 255}, Picture1);
-    lbltc2 = onSketch("lbltc2", {2620, 2230, 2120, 255}, Picture1);
+    lbltl2 = valueLabel("lbltl2", {2620, 1525, 2120, 255}, Picture1, QString(), Qt::AlignCenter);
+    lbltc2 = valueLabel("lbltc2", {2620, 2230, 2120, 255}, Picture1, QString(), Qt::AlignCenter);
     for (Label* l : {lbltl2, lbltc2})
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    lblpl1 = onSketch("lblpl1", {1500, 40, 1800, 255}, Picture2);
-    lblpc1 = onSketch("lblpc1", {1500, 1200, 1800, 255}, Picture2);
+    lblpl1 = valueLabel("lblpl1", {1500, 40, 1800, 255}, Picture2, QString(), Qt::AlignCenter);
+    lblpc1 = valueLabel("lblpc1", {1500, 1200, 1800, 255}, Picture2, QString(), Qt::AlignCenter);
     const QString index = texts.indexedPiLabels ? QStringLiteral("(0)") : QString();
-    lblpl2 = onSketch("lblpl2" + index, {930, 1525, 2350, 255}, Picture2);
-    lblpc2 = onSketch("lblpc2" + index, {930, 2230, 2350, 255}, Picture2);
+    lblpl2 = valueLabel("lblpl2" + index, {930, 1525, 2350, 255}, Picture2, QString(), Qt::AlignCenter);
+    lblpc2 = valueLabel("lblpc2" + index, {930, 2230, 2350, 255}, Picture2, QString(), Qt::AlignCenter);
     for (Label* l : {lblpl2, lblpc2})
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     cmdcalcola->onClick([this] { calcola(); });
-}
-
-Label* NotchWindow::onSketch(const QString& name, Twips at, QWidget* sketch)
-{
-    Label* l = valueLabel(name, at, sketch);
-    l->setAlignment(Qt::AlignCenter);
-    setFontStyle(l, 8, true);
-    return l;
 }
 
 std::optional<NotchWindow::Inputs> NotchWindow::inputs(Real scale)

@@ -69,5 +69,4 @@ protected:
 
 private:
     virtual void calcola() = 0;
-    Label* onSketch(const QString& name, Twips at, QWidget* sketch);
 };

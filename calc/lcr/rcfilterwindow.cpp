@@ -18,24 +18,15 @@ RcFilterWindow::RcFilterWindow(const QString& title, const QString& caption, con
     cmdcalcola->onClick([this] { calcola(); });
 }
 
-Label* RcFilterWindow::valueOnSketch(const QString& name, const QString& letter, Twips at, QWidget* sketch)
-{
-    Label* l = valueLabel(name, at, sketch);
-    l->setText(letter);
-    l->setAlignment(Qt::AlignCenter);
-    setFontStyle(l, 8, true);
-    return l;
-}
-
 Label* RcFilterWindow::capacitorLabel(const QString& name, Twips at, QWidget* sketch)
 {
-    capacitors_.push_back(valueOnSketch(name, "C", at, sketch));
+    capacitors_.push_back(valueLabel(name, at, sketch, "C", Qt::AlignCenter));
     return capacitors_.back();
 }
 
 Label* RcFilterWindow::resistorLabel(const QString& name, Twips at, QWidget* sketch)
 {
-    resistors_.push_back(valueOnSketch(name, "R", at, sketch));
+    resistors_.push_back(valueLabel(name, at, sketch, "R", Qt::AlignCenter));
     return resistors_.back();
 }
 

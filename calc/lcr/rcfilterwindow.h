@@ -37,7 +37,6 @@ protected:
 private:
     void calcola();
     void clearValues();
-    Label* valueOnSketch(const QString& name, const QString& letter, Twips at, QWidget* sketch);
 
     std::vector<Label*> capacitors_;
     std::vector<Label*> resistors_;

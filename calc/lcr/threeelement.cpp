@@ -43,10 +43,8 @@ Label* ThreeElementWindow::resultRow(const QString& name, int row)
 
 Label* ThreeElementWindow::partLabel(const QString& name, const QString& caption, int branch, int part)
 {
-    Label* l = valueLabel(name, network::letterBox(sketchWidth, circuit_, branch, part), Picture1);
-    l->setText(caption);
-    l->setAlignment(Qt::AlignCenter);
-    setFontStyle(l, 8, true);
+    Label* l = valueLabel(name, network::letterBox(sketchWidth, circuit_, branch, part), Picture1, caption,
+                          Qt::AlignCenter);
     results_.push_back(l);
     return l;
 }

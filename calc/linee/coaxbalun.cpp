@@ -1,8 +1,6 @@
 #include "coaxbalun.h"
 
 namespace {
-constexpr int drawingLeft = 240;
-constexpr int drawingTop = 240;
 constexpr int drawingWidth = 4800;
 constexpr int drawingHeight = 3840;
 constexpr double mid = 2400;
@@ -11,9 +9,7 @@ constexpr double a = mid - 300; // the two sections
 constexpr double b = mid + 300;
 constexpr double sectionTop = 780;
 constexpr double junctionY = 2460;
-const QColor red(0xC0, 0x00, 0x00);
 
-Twips at(int left, int top, int width, int height) { return {drawingLeft + left, drawingTop + top, width, height}; }
 } // namespace
 
 void CoaxBalunWindow::paint(QPainter& p, Form form)
@@ -48,17 +44,19 @@ void CoaxBalunWindow::paint(QPainter& p, Form form)
 CoaxBalunWindow::CoaxBalunWindow(const QString& title, Form form, const QString& note)
     : CalcWindow(title), form_(form)
 {
-    Picture1 = drawing("Picture1", {drawingLeft, drawingTop, drawingWidth, drawingHeight},
+    Picture1 = drawing("Picture1", {240, 240, drawingWidth, drawingHeight},
                        [form](QPainter& p) { paint(p, form); });
-    Label2 = label("Label2", "D I P O L O", at(120, 0, 1800, 255));
-    Label3 = label("Label3", "BILANCIATO", at(drawingWidth - 1560, 0, 1500, 255));
-    Label4 = label("Label4", "CAVO DISCESA", at(0, 3000, 1620, 255));
-    Label5 = label("Label5", "SBILANCIATO", at(0, 3300, 1620, 255));
+    Label2 = label("Label2", "D I P O L O", {120, 45, 1800, 255}, Picture1);
+    Label3 = label("Label3", "BILANCIATO", {drawingWidth - 1560, 45, 1500, 255}, Picture1);
+    Label4 = label("Label4", "CAVO DISCESA", {90, 3000, 1620, 255}, Picture1);
+    Label5 = label("Label5", "SBILANCIATO", {90, 3300, 1620, 255}, Picture1);
     const bool three = form == Form::QuarterAndThreeQuarters;
-    lbllunghezza = valueLabel("lbllunghezza", three ? at(600, 1440, 1380, 255) : at(int(b) + 150, 1440, 1500, 255));
+    lbllunghezza = valueLabel("lbllunghezza",
+                              three ? Twips{600, 1440, 1380, 255} : Twips{int(b) + 150, 1440, 1500, 255},
+                              Picture1);
     lbllunghezza->setText("1/4 LAMBDA");
     if (three) {
-        lbllunghezza1 = valueLabel("lbllunghezza1", at(int(b) + 600, 3570, 1500, 255));
+        lbllunghezza1 = valueLabel("lbllunghezza1", {int(b) + 600, 3570, 1500, 255}, Picture1);
         lbllunghezza1->setText("3/4 LAMBDA");
     }
     Label6 = label("Label6", note, {5280, 240, 3240, 960});
@@ -68,15 +66,7 @@ CoaxBalunWindow::CoaxBalunWindow(const QString& title, Form form, const QString&
     QWidget::setTabOrder(txtfrequenza, cmdchiamacavi);
     QWidget::setTabOrder(cmdchiamacavi, cdmesci);
 
-    for (Label* l : {Label2, Label3, Label4, Label5})
-        setFontStyle(l, 8, true);
     setFontStyle(Label6, 8.5, true);
-    for (Label* l : {lbllunghezza, lbllunghezza1}) {
-        if (!l)
-            continue;
-        setFontStyle(l, 9, true);
-        setForeColor(l, red);
-    }
 
     Option1.onClick([this](int) { cableChosen(); });
     txtfrequenza->onChange([this] { compute(); });

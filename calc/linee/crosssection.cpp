@@ -30,7 +30,6 @@ void arrowHead(QPainter& p, QPointF tip, QPointF from)
 
 void begin(QPainter& p, double width, double height)
 {
-    p.fillRect(QRectF(0, 0, width, height), Qt::white);
     schematic::begin(p);
 }
 

@@ -80,8 +80,6 @@ public:
     {
         for (Label* l : {Label1, Label2})
             setFontStyle(l, 10, true);
-        for (Label* l : {Label3, Label4, Label5, Label6})
-            setFontStyle(l, 7.5, true);
         setFontStyle(lblspire, 10, true);
         setForeColor(lblspire, QColor(0x00, 0x00, 0xC0));
         lblspire->setAlignment(Qt::AlignCenter);
@@ -101,12 +99,16 @@ private:
                                    Frame1);
     Label* Label1 = label("Label1", "BAL - UN", {balunLeft, 120, 3900, 300});
     Label* Label2 = label("Label2", "UN - UN", {ununLeft, 120, 3900, 300});
-    Drawing* Picture1 = drawing("Picture1", {balunLeft, drawingTop, 3000, 2520}, [](QPainter& p) { paintWinding(p, false); });
-    Drawing* Picture2 = drawing("Picture2", {ununLeft, drawingTop, 3000, 2520}, [](QPainter& p) { paintWinding(p, true); });
-    Label* Label3 = label("Label3", "SBILANCIATA", {balunLeft, drawingTop + 1080, 1380, 255});
-    Label* Label4 = label("Label4", "BILANCIATA", {balunLeft + 2400, drawingTop + 1080, 1500, 255});
-    Label* Label5 = label("Label5", "SBILANCIATA", {ununLeft, drawingTop + 1380, 1380, 255});
-    Label* Label6 = label("Label6", "SBILANCIATA MASSA COMUNE", {ununLeft + 2400, drawingTop + 1080, 1560, 480});
+    // Each drawing as wide as its heading, so that the names of the sides stand on it.
+    Drawing* Picture1 = drawing("Picture1", {balunLeft, drawingTop, 3900, 2520},
+                                [](QPainter& p) { paintWinding(p, false); });
+    Drawing* Picture2 = drawing("Picture2", {ununLeft, drawingTop, 3900, 2520},
+                                [](QPainter& p) { paintWinding(p, true); });
+    // Under the input wires: beside them the coil leaves no room.
+    Label* Label3 = label("Label3", "SBILANCIATA", {90, 1890, 1500, 255}, Picture1);
+    Label* Label4 = label("Label4", "BILANCIATA", {2400, 1080, 1410, 255}, Picture1);
+    Label* Label5 = label("Label5", "SBILANCIATA", {90, 1380, 1380, 255}, Picture2);
+    Label* Label6 = label("Label6", "SBILANCIATA MASSA COMUNE", {2400, 1080, 1410, 480}, Picture2);
     Label* lblspire = label("lblspire", QString(), {240, 3240, 7860, 330});
     Button* cmdesci = closeButton("cmdesci", "E S C I", {8340, 3900, 1800, 450});
 };

@@ -43,11 +43,6 @@ public:
             setFontStyle(text, 8, true);
         for (Label* caption : {Label4, Label5})
             setFontStyle(caption, 8.5, true);
-        setFontStyle(Label6, 7.5, true);
-        for (Label* onDrawing : {lblimpantenna, lbllung, lblimplinea}) {
-            setFontStyle(onDrawing, 8.5, true);
-            setForeColor(onDrawing, QColor(0xC0, 0x00, 0x00));
-        }
         setFontStyle(lblimpadattatore, 9, true);
         setFontStyle(lbllunghezza, 9, true);
         lbllung->setText("1/4 LAMBDA");
@@ -147,10 +142,10 @@ private:
     Label* lblimpadattatore = resultLabel("lblimpadattatore", {240, 3810, 4380, 375});
     Label* lbllunghezza = resultLabel("lbllunghezza", {240, 4290, 4380, 375});
     Drawing* Picture1 = drawing("Picture1", {4920, 1920, 4560, 2700}, paintArrangement);
-    Label* lblimpantenna = valueLabel("lblimpantenna", {4920 + centreX + 180, 1920 + dipoleY + 150, 1800, 255});
-    Label* lbllung = valueLabel("lbllung", {4920 + centreX + 180, 1920 + 1020, 1800, 255});
-    Label* Label6 = label("Label6", "CAVO DISCESA", {4920 + 300, 1920 + 2040, 1560, 255});
-    Label* lblimplinea = valueLabel("lblimplinea", {4920 + centreX + 180, 1920 + 2040, 1800, 255});
+    Label* lblimpantenna = valueLabel("lblimpantenna", {centreX + 180, dipoleY + 150, 1800, 255}, Picture1);
+    Label* lbllung = valueLabel("lbllung", {centreX + 180, 1020, 1800, 255}, Picture1);
+    Label* Label6 = label("Label6", "CAVO DISCESA", {300, 2040, 1560, 255}, Picture1);
+    Label* lblimplinea = valueLabel("lblimplinea", {centreX + 180, 2040, 1800, 255}, Picture1);
     Button* cmdcalcola = button("cmdcalcola", "CALCOLA", {240, 4860, 1500, 450});
     Button* cmdchiamacavi = button("cmdchiamacavi", "CAVI COASSIALI", {1860, 4860, 2100, 450});
     Button* cmdchiamaesempi = button("cmdchiamaesempi", "ESEMPI IN  PRATICA", {4080, 4860, 2400, 450});

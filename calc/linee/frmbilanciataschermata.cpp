@@ -17,7 +17,7 @@ void paintLine(QPainter& p)
     p.save();
     p.setBrush(QColor(0xB8, 0xB8, 0xB8));
     p.drawEllipse(QPointF(1500, 1150), 950, 950);
-    p.setBrush(Qt::white);
+    p.setBrush(drawingPanelColor); // the panel shows through
     p.drawEllipse(QPointF(1500, 1150), 850, 850);
     p.restore();
     wire(p, {1120, 1150}, 150);

@@ -67,26 +67,20 @@ void paintArrangements(QPainter& p)
     p.drawLine(2 * columnWidth, 60, 2 * columnWidth, feedBottom);
 }
 
-constexpr int drawingLeft = 240;
-constexpr int drawingTop = 1140;
-Twips top(int column) { return {drawingLeft + column * columnWidth + 360, drawingTop + 30, columnWidth - 720, 240}; }
-Twips along(int column) { return {drawingLeft + column * columnWidth + columnWidth / 2 + 360, drawingTop + 1080, 1260, 255}; }
-Twips feedName(int column) { return {drawingLeft + column * columnWidth + 60, drawingTop + 2700, columnWidth - 120, 240}; }
-Twips feedSide(int column) { return {drawingLeft + column * columnWidth + 60, drawingTop + 2940, columnWidth - 120, 240}; }
+// What is written in each column.
+Twips top(int column) { return {column * columnWidth + 360, 30, columnWidth - 720, 240}; }
+Twips along(int column) { return {column * columnWidth + columnWidth / 2 + 360, 1080, 1080, 255}; }
+Twips feedName(int column) { return {column * columnWidth + 60, 2700, columnWidth - 120, 240}; }
+Twips feedSide(int column) { return {column * columnWidth + 60, 2940, columnWidth - 120, 240}; }
 } // namespace
 
 class frmesempiadattatori : public CalcWindow {
 public:
     frmesempiadattatori() : CalcWindow("ADATTATORI D'IMPEDENZA IN CAVO COASSIALE DI LUNGHEZZA PARI A 1/4 LAMBDA")
     {
-        for (Label* l : {Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10})
-            setFontStyle(l, 7.5, true);
         setFontStyle(Label1, 8.5, true);
-        for (Label* l : {lbllunghezza1, lbllunghezza2, lbllunghezza3}) {
-            setFontStyle(l, 8.5, true);
-            setForeColor(l, QColor(0xC0, 0x00, 0x00));
+        for (Label* l : {lbllunghezza1, lbllunghezza2, lbllunghezza3})
             l->setText("1/4 LAMBDA");
-        }
         for (Label* l : {lblzant1, lblzant2, lblzant3}) {
             setFontStyle(l, 9, true);
             l->setAlignment(Qt::AlignCenter);
@@ -152,25 +146,25 @@ private:
                                    Frame1);
     Label* Label1 = label("Label1", "FREQUENZA in MHz", {5760, 360, 1800, 255});
     TextBox* txtfrequenza = textBox("txtfrequenza", {7620, 315, 1380, 315});
-    Drawing* Picture1 = drawing("Picture1", {drawingLeft, drawingTop, 3 * columnWidth, 3240}, paintArrangements);
-    Label* Label2 = label("Label2", "SBILANCIATO", top(0));
-    Label* Label3 = label("Label3", "BILANCIATO", top(1));
-    Label* Label4 = label("Label4", "BILANCIATO", top(2));
-    Label* lbllunghezza1 = valueLabel("lbllunghezza1", along(0));
-    Label* lbllunghezza2 = valueLabel("lbllunghezza2", along(1));
-    Label* lbllunghezza3 = valueLabel("lbllunghezza3", along(2));
-    Label* Label5 = label("Label5", "CAVO DISCESA 52 OHM", feedName(0));
-    Label* Label6 = label("Label6", "CAVO DISCESA 52 OHM", feedName(1));
-    Label* Label7 = label("Label7", "CAVO DISCESA 52 OHM", feedName(2));
-    Label* Label8 = label("Label8", "SBILANCIATO", feedSide(0));
-    Label* Label9 = label("Label9", "SBILANCIATO", feedSide(1));
-    Label* Label10 = label("Label10", "SBILANCIATO", feedSide(2));
-    Frame* Frame2 = frame("Frame2", QString(), {drawingLeft, drawingTop + 3300, 3 * columnWidth, 600});
+    Drawing* Picture1 = drawing("Picture1", {240, 1140, 3 * columnWidth, 3240}, paintArrangements);
+    Label* Label2 = label("Label2", "SBILANCIATO", top(0), Picture1);
+    Label* Label3 = label("Label3", "BILANCIATO", top(1), Picture1);
+    Label* Label4 = label("Label4", "BILANCIATO", top(2), Picture1);
+    Label* lbllunghezza1 = valueLabel("lbllunghezza1", along(0), Picture1);
+    Label* lbllunghezza2 = valueLabel("lbllunghezza2", along(1), Picture1);
+    Label* lbllunghezza3 = valueLabel("lbllunghezza3", along(2), Picture1);
+    Label* Label5 = label("Label5", "CAVO DISCESA 52 OHM", feedName(0), Picture1);
+    Label* Label6 = label("Label6", "CAVO DISCESA 52 OHM", feedName(1), Picture1);
+    Label* Label7 = label("Label7", "CAVO DISCESA 52 OHM", feedName(2), Picture1);
+    Label* Label8 = label("Label8", "SBILANCIATO", feedSide(0), Picture1);
+    Label* Label9 = label("Label9", "SBILANCIATO", feedSide(1), Picture1);
+    Label* Label10 = label("Label10", "SBILANCIATO", feedSide(2), Picture1);
+    Frame* Frame2 = frame("Frame2", QString(), {240, 4440, 3 * columnWidth, 600});
     Label* lblzant1 = resultLabel("lblzant1", {600, 150, columnWidth - 1200, 360}, Frame2);
     Label* lblzant2 = resultLabel("lblzant2", {columnWidth + 600, 150, columnWidth - 1200, 360}, Frame2);
     Label* lblzant3 = resultLabel("lblzant3", {2 * columnWidth + 600, 150, columnWidth - 1200, 360}, Frame2);
-    Button* cmdchiamacavi = button("cmdchiamacavi", "CAVI COASSIALI", {240, drawingTop + 4080, 2100, 450});
-    Button* cdmesci = closeButton("cdmesci", "C H I U D I", {drawingLeft + 3 * columnWidth - 1500, drawingTop + 4080, 1500, 450});
+    Button* cmdchiamacavi = button("cmdchiamacavi", "CAVI COASSIALI", {240, 5220, 2100, 450});
+    Button* cdmesci = closeButton("cdmesci", "C H I U D I", {7740, 5220, 1500, 450});
 };
 
 REGISTER_WINDOW("frmesempiadattatori", frmesempiadattatori)

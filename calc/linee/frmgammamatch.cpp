@@ -10,20 +10,20 @@
 #include <QPainter>
 
 namespace {
-constexpr int drawingLeft = 240;
-constexpr int drawingTop = 240;
 constexpr double radiatorY = 600;
 constexpr double rodY = 1080;
+// Wide enough for the spacing and the strap's name beside the strap.
+constexpr int drawingWidth = 6900;
 constexpr double centreX = 1500;
 constexpr double rodStart = 2040;
-constexpr double strapX = 4680;
+constexpr int strapX = 4680;
 constexpr double capacitorBottom = 1800;
 constexpr double coaxBottom = 2580;
 
 void paintGamma(QPainter& p)
 {
     using namespace coaxdrawing;
-    conductor(p, {120, radiatorY}, {6060, radiatorY}, element, 75);
+    conductor(p, {120, radiatorY}, {drawingWidth - 120, radiatorY}, element, 75);
     conductor(p, {rodStart, rodY}, {strapX, rodY}, element, 40);
     // The adjustable strap between rod and radiator.
     p.save();
@@ -44,7 +44,6 @@ void paintGamma(QPainter& p)
     dimension(p, {rodStart + 60, rodY + 240}, {strapX, rodY + 240});
 }
 
-Twips at(int left, int top, int width, int height) { return {drawingLeft + left, drawingTop + top, width, height}; }
 const QColor red(0xC0, 0x00, 0x00);
 } // namespace
 
@@ -52,11 +51,9 @@ class frmgammamatch : public CalcWindow {
 public:
     frmgammamatch() : CalcWindow("ADATTATORE A GAMMA MATCH")
     {
-        for (Label* l : {Label1, Label2, Label3, Label4})
-            setFontStyle(l, 7.5, true);
         setFontStyle(Label5, 8.5, true);
         lbllunghezza->setText("STUB");
-        for (Label* l : {lbllunghezza, lbldistanza, lblc, lbllambda, lblpf, lblcavo, lbldiametri}) {
+        for (Label* l : {lbllambda, lblpf, lblcavo, lbldiametri}) {
             setFontStyle(l, 8.5, true);
             setForeColor(l, red);
         }
@@ -93,14 +90,14 @@ private:
     Real spacing;
     Single C;
 
-    Drawing* Picture1 = drawing("Picture1", {drawingLeft, drawingTop, 6180, 2640}, paintGamma);
-    Label* Label1 = label("Label1", "centro radiatore", at(600, 120, 1800, 240));
-    Label* Label2 = label("Label2", "isolatore", at(2220, 750, 1200, 240));
-    Label* Label3 = label("Label3", "ponticello regolabile", at(strapX + 180, 1080, 1800, 240));
-    Label* Label4 = label("Label4", "discesa coax", at(480, 2280, 1440, 240));
-    Label* lbllunghezza = valueLabel("lbllunghezza", at(2760, 1380, 1680, 255));
-    Label* lbldistanza = valueLabel("lbldistanza", at(strapX + 180, 720, 1920, 255));
-    Label* lblc = valueLabel("lblc", at(2400, 1620, 1500, 255));
+    Drawing* Picture1 = drawing("Picture1", {240, 240, drawingWidth, 2640}, paintGamma);
+    Label* Label1 = label("Label1", "centro radiatore", {600, 120, 1800, 240}, Picture1);
+    Label* Label2 = label("Label2", "isolatore", {2220, 750, 1200, 240}, Picture1);
+    Label* Label3 = label("Label3", "ponticello regolabile", {strapX + 180, 1080, 1800, 240}, Picture1);
+    Label* Label4 = label("Label4", "discesa coax", {480, 2280, 1440, 240}, Picture1);
+    Label* lbllunghezza = valueLabel("lbllunghezza", {2760, 1380, 1680, 255}, Picture1);
+    Label* lbldistanza = valueLabel("lbldistanza", {strapX + 180, 720, 1920, 255}, Picture1);
+    Label* lblc = valueLabel("lblc", {2400, 1620, 1500, 255}, Picture1);
     Label* Label5 = label("Label5", "FREQUENZA in MHz", {240, 3120, 1920, 255});
     TextBox* txtfrequenza = textBox("txtfrequenza", {2220, 3075, 1380, 315});
     Button* cmdcalcola = button("cmdcalcola", "CALCOLA", {3840, 3000, 1500, 450});

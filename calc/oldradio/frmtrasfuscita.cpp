@@ -33,7 +33,6 @@ constexpr std::array<OutputValve, 24> valves{{
 void paintOutputStage(QPainter& p)
 {
     using namespace schematic;
-    p.fillRect(QRectF(0, 0, 5600, 2880), Qt::white);
     begin(p);
     // The valve: envelope, anode plate, grid and cathode.
     const QPointF centre(900, 1300);
@@ -74,8 +73,6 @@ public:
     frmtrasfuscita() : CalcWindow("VALVOLE FINALI  -  CALCOLO TRASFORMATORE D'USCITA ")
     {
         for (Label* l : {lblnucleo, lblspireprim, lblspiresec})
-            setFontStyle(l, 9, true);
-        for (Label* l : {lblvalvola, lblpri, lblsec})
             setFontStyle(l, 9, true);
         Frame2->hide();
         cmdcalcola->hide();

@@ -27,7 +27,6 @@ void dimension(QPainter& p, QPointF a, QPointF b, const QString& letter, QPointF
 // A the whole width, B the whole height, C the centre tongue, D an outer leg, E the window height.
 void paintLamination(QPainter& p)
 {
-    p.fillRect(QRectF(0, 0, 4200, 3480), Qt::white);
     schematic::begin(p);
     const double x0 = 600, y0 = 600;
     const double leg = 420, window = 520, tongue = 840, yoke = 420, windowHeight = 1380;

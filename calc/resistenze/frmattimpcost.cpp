@@ -22,7 +22,6 @@ int cellLeft(int n) { return cellStep * n; }
 
 void paintRow(QPainter& p, bool pi)
 {
-    p.fillRect(QRectF(0, 0, rowWidth, rowHeight), Qt::white);
     for (int n = 0; n < cells; ++n) {
         if (pi)
             pads::paintPi(p, cellLeft(n), 0, cellWidth, false);
@@ -50,12 +49,12 @@ public:
             const pads::CellLabels t = pads::tLabels(cellLeft(n), 0, cellWidth);
             const pads::CellLabels p = pads::piLabels(cellLeft(n), 0, cellWidth);
             const QString cell = QString::fromLatin1("%1").arg(n + 1);
-            T[n][0] = value("lblr1" + cell + "t", "R1", t.R1, PictureT, Qt::AlignHCenter | Qt::AlignBottom);
-            T[n][1] = value("lblr2" + cell + "t", "R2", t.R2, PictureT, Qt::AlignHCenter | Qt::AlignBottom);
-            T[n][2] = value("lblr3" + cell + "t", "R3", t.R3, PictureT, Qt::AlignLeft | Qt::AlignVCenter);
-            P[n][0] = value("lblr1" + cell + "p", "R1  ", p.R1, PicturePi, Qt::AlignRight | Qt::AlignVCenter);
-            P[n][1] = value("lblr2" + cell + "p", "R2  ", p.R2, PicturePi, Qt::AlignLeft | Qt::AlignVCenter);
-            P[n][2] = value("lblr3" + cell + "p", "R3", p.R3, PicturePi, Qt::AlignHCenter | Qt::AlignBottom);
+            T[n][0] = valueLabel("lblr1" + cell + "t", t.R1, PictureT, "R1", Qt::AlignHCenter | Qt::AlignBottom);
+            T[n][1] = valueLabel("lblr2" + cell + "t", t.R2, PictureT, "R2", Qt::AlignHCenter | Qt::AlignBottom);
+            T[n][2] = valueLabel("lblr3" + cell + "t", t.R3, PictureT, "R3", Qt::AlignLeft | Qt::AlignVCenter);
+            P[n][0] = valueLabel("lblr1" + cell + "p", p.R1, PicturePi, "R1  ", Qt::AlignRight | Qt::AlignVCenter);
+            P[n][1] = valueLabel("lblr2" + cell + "p", p.R2, PicturePi, "R2  ", Qt::AlignLeft | Qt::AlignVCenter);
+            P[n][2] = valueLabel("lblr3" + cell + "p", p.R3, PicturePi, "R3", Qt::AlignHCenter | Qt::AlignBottom);
         }
         cmdcalcola->onClick([this] { calcola(); });
     }
@@ -91,15 +90,6 @@ private:
             }
         }
         lbldb->setText("L'ATTENUAZIONE TOTALE E' " + formatGeneral(A[0] + A[1] + A[2] + A[3]) + " dB");
-    }
-
-    Label* value(const QString& name, const QString& caption, Twips at, QWidget* picture, Qt::Alignment alignment)
-    {
-        Label* l = label(name, caption, at, picture);
-        l->setAlignment(alignment);
-        l->setFitting(true);
-        setFontStyle(l, 8.5, true);
-        return l;
     }
 
     static constexpr int left = 240;

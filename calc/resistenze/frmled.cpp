@@ -34,7 +34,6 @@ constexpr double voltsLimit = 100000; // the most the window computes with
 void paintLedCircuit(QPainter& p)
 {
     using namespace schematic;
-    p.fillRect(QRectF(0, 0, 4200, 2700), Qt::white);
     begin(p);
     battery(p, {1300, 1050}, {1300, 1650});
     wire(p, {{1300, 1050}, {1300, 450}, {1500, 450}});
@@ -57,12 +56,6 @@ public:
     frmled() : CalcWindow("ALIMENTAZIONE DIODI LED")
     {
         txttensione->setToolTip("Inserire il valore della tensione");
-        for (Label* value : {lbltensione, lblohm}) {
-            value->setFitting(true);
-            setFontStyle(value, 10, true);
-        }
-        lbltensione->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lblohm->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         setFontStyle(lblled, 9, true);
         setFontStyle(lblvoltled, 9, true);
         Option1.onClick([this](int i) { ledChosen(i); });
@@ -121,8 +114,9 @@ private:
     Label* Label3 = label("Label3", "ALIMENTAZIONE in Volt :", {3000, 300, 2880, 285});
     TextBox* txttensione = textBox("txttensione", {5940, 240, 1260, 345});
     Drawing* Picture1 = drawing("Picture1", {3000, 780, 4200, 2700}, paintLedCircuit);
-    Label* lbltensione = label("lbltensione", QString(), {0, 1230, 1100, 255}, Picture1);
-    Label* lblohm = label("lblohm", "?", {1200, 80, 1800, 285}, Picture1);
+    Label* lbltensione = valueLabel("lbltensione", {60, 1230, 960, 255}, Picture1, QString(),
+                                    Qt::AlignRight | Qt::AlignVCenter);
+    Label* lblohm = valueLabel("lblohm", {1200, 60, 1800, 255}, Picture1, "?", Qt::AlignHCenter | Qt::AlignBottom);
     Label* lblled = label("lblled", QString(), {240, 3600, 6960, 285});
     Label* lblvoltled = label("lblvoltled", QString(), {240, 3960, 6960, 285});
     Label* Label1 = label("Label1",

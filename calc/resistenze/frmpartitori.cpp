@@ -13,7 +13,6 @@ namespace {
 void paintDivider(QPainter& p)
 {
     using namespace schematic;
-    p.fillRect(QRectF(0, 0, 4200, 3000), Qt::white);
     begin(p);
     wire(p, {{900, 1200}, {900, 300}, {2400, 300}, {2400, 450}});
     resistor(p, {2400, 450}, {2400, 1500});
@@ -29,11 +28,6 @@ public:
     frmpartitori() : CalcWindow("PARTITORI RESISTIVI")
     {
         txtV->setToolTip("usa il punto per i decimali");
-        for (Label* value : {lblV, lblR1, lblR2, lblV1, lblV2})
-            value->setFitting(true);
-        for (Label* value : {lblV1, lblV2, lblV})
-            setFontStyle(value, 9, true);
-        lblV->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         cmdcalcola->onClick([this] { calcola(); });
     }
 
@@ -74,11 +68,11 @@ private:
     Button* cmdcalcola = button("cmdcalcola", "CALCOLA", {240, 2760, 2000, 450});
     Button* cmdesci = closeButton("cmdesci", "E S C I", {2500, 2760, 2000, 450});
     Drawing* Picture1 = drawing("Picture1", {4800, 240, 4200, 3000}, paintDivider);
-    Label* lblV = label("lblV", "Volt", {0, 1380, 630, 255}, Picture1);
-    Label* lblR1 = label("lblR1", "R1", {1800, 850, 480, 255}, Picture1);
-    Label* lblR2 = label("lblR2", "R2", {1800, 1900, 480, 255}, Picture1);
-    Label* lblV1 = label("lblV1", QString(), {2700, 850, 1440, 255}, Picture1);
-    Label* lblV2 = label("lblV2", QString(), {2700, 1900, 1440, 255}, Picture1);
+    Label* lblV = valueLabel("lblV", {0, 1380, 630, 255}, Picture1, "Volt", Qt::AlignRight | Qt::AlignVCenter);
+    Label* lblR1 = valueLabel("lblR1", {1800, 850, 480, 255}, Picture1, "R1");
+    Label* lblR2 = valueLabel("lblR2", {1800, 1900, 480, 255}, Picture1, "R2");
+    Label* lblV1 = valueLabel("lblV1", {2700, 850, 1440, 255}, Picture1);
+    Label* lblV2 = valueLabel("lblV2", {2700, 1900, 1440, 255}, Picture1);
     Label* lblcorrente = resultLabel("lblcorrente", {4800, 3360, 4200, 360});
 };
 

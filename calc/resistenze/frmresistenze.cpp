@@ -13,7 +13,6 @@ namespace {
 void paintCombinations(QPainter& p)
 {
     using namespace schematic;
-    p.fillRect(QRectF(0, 0, 3600, 2880), Qt::white);
     begin(p);
     text(p, QRectF(0, 30, 3600, 240), Qt::AlignHCenter, "SERIE");
     wire(p, {{300, 600}, {600, 600}});

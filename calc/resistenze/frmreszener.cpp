@@ -18,7 +18,6 @@ constexpr std::array<std::int16_t, 3> zenerCurrent = {20, 30, 40};
 void paintStabiliser(QPainter& p)
 {
     using namespace schematic;
-    p.fillRect(QRectF(0, 0, 4800, 2400), Qt::white);
     begin(p);
     const double rail = 600, ground = 2100;
     terminal(p, {300, rail});
@@ -50,12 +49,6 @@ public:
         txtvz->setToolTip("Tens. stabilizzata");
         txtma->setToolTip("corrente assorbita dal circuito");
         Label3->setToolTip("corrente assorbita dal circuito");
-        for (Label* value : {lblvcc, lblohm, lblvz}) {
-            value->setFitting(true);
-            setFontStyle(value, 9, true);
-        }
-        lblohm->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        lblvz->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         Option1.onClick([this](int i) { Iz = zenerCurrent[std::size_t(i)]; });
         cmdcalcola->onClick([this] { calcola(); });
     }
@@ -104,9 +97,10 @@ private:
     Button* cmdcalcola = button("cmdcalcola", "CALCOLA", {240, 2280, 2640, 450});
     Button* cmdesci = closeButton("cmdesci", "E S C I", {240, 2880, 2640, 450});
     Drawing* Picture1 = drawing("Picture1", {3120, 1800, 4800, 2400}, paintStabiliser);
-    Label* lblvcc = label("lblvcc", QString(), {100, 760, 1000, 255}, Picture1);
-    Label* lblohm = label("lblohm", QString(), {1100, 80, 1700, 285}, Picture1);
-    Label* lblvz = label("lblvz", QString(), {3560, 1230, 1200, 255}, Picture1);
+    Label* lblvcc = valueLabel("lblvcc", {100, 760, 1000, 255}, Picture1);
+    Label* lblohm = valueLabel("lblohm", {1100, 80, 1700, 285}, Picture1, QString(),
+                               Qt::AlignHCenter | Qt::AlignBottom);
+    Label* lblvz = valueLabel("lblvz", {3560, 1230, 1200, 255}, Picture1, QString(), Qt::AlignLeft | Qt::AlignVCenter);
     Label* lblohmlunga = resultLabel("lblohmlunga", {240, 4440, 7680, 360});
     Label* lblwatt = resultLabel("lblwatt", {240, 4920, 7680, 360});
 };

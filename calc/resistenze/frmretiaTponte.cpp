@@ -16,7 +16,6 @@ constexpr int drawingHeight = 2700;
 void paintBridgedT(QPainter& p)
 {
     using namespace schematic;
-    p.fillRect(QRectF(0, 0, drawingWidth, drawingHeight), Qt::white);
     begin(p);
     const double rail = 1200, ground = 2400, bridge = 500;
     wire(p, {{300, rail}, {900, rail}});
@@ -42,14 +41,6 @@ public:
     {
         for (TextBox* field : {txtR0, txtattenuazione})
             field->setToolTip("inserire i dati");
-        for (Label* value : {lblR1, lblR1a, lblR2, lblR3}) {
-            value->setFitting(true);
-            setFontStyle(value, 9, true);
-        }
-        lblR3->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        lblR1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        lblR1a->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        lblR2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         cmdcalcola->onClick([this] { calcola(); });
     }
 
@@ -84,10 +75,10 @@ private:
                           "resistenze",
                           {240, 1320, 6960, 480});
     Drawing* Picture1 = drawing("Picture1", {1320, 1980, drawingWidth, drawingHeight}, paintBridgedT);
-    Label* lblR3 = label("lblR3", "R3", {1500, 60, 1800, 255}, Picture1);
-    Label* lblR1 = label("lblR1", "R1", {960, 1340, 1380, 255}, Picture1);
-    Label* lblR1a = label("lblR1a", "R1", {2460, 1340, 1380, 255}, Picture1);
-    Label* lblR2 = label("lblR2", "R2", {2580, 1700, 1500, 255}, Picture1);
+    Label* lblR3 = valueLabel("lblR3", {1500, 60, 1800, 255}, Picture1, "R3", Qt::AlignHCenter | Qt::AlignBottom);
+    Label* lblR1 = valueLabel("lblR1", {960, 1340, 1380, 255}, Picture1, "R1", Qt::AlignHCenter | Qt::AlignTop);
+    Label* lblR1a = valueLabel("lblR1a", {2460, 1340, 1380, 255}, Picture1, "R1", Qt::AlignHCenter | Qt::AlignTop);
+    Label* lblR2 = valueLabel("lblR2", {2580, 1700, 1500, 255}, Picture1, "R2", Qt::AlignLeft | Qt::AlignVCenter);
 };
 
 REGISTER_WINDOW("frmretiaTponte", frmretiaTponte)

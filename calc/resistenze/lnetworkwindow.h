@@ -17,19 +17,9 @@ public:
         for (TextBox* field : {txtRH, txtRL})
             field->setToolTip("inserire i dati");
         setFontStyle(Label3, 9, true);
-        lblR1->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        lblR2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         Label6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (balanced) {
-            lblR1a = label("lblR1a", "R1", pads::lSeriesLowerLabel, Picture1);
-            lblR1a->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            lblR1a->setFitting(true);
-            setFontStyle(lblR1a, 9, true);
-        }
-        for (Label* value : {lblR1, lblR2}) {
-            value->setFitting(true);
-            setFontStyle(value, 9, true);
-        }
+        if (balanced)
+            lblR1a = valueLabel("lblR1a", pads::lSeriesLowerLabel, Picture1, "R1", Qt::AlignHCenter | Qt::AlignTop);
         cmdcalcola->onClick([this] { calcola(); });
     }
 
@@ -73,8 +63,8 @@ protected:
                           {240, 1680, 6960, 285});
     Drawing* Picture1 = drawing("Picture1", {1320, 2100, pads::lWidth, pads::lHeight},
                                 [balanced = balanced_](QPainter& p) { pads::paintL(p, balanced); });
-    Label* lblR1 = label("lblR1", "R1", pads::lSeriesLabel, Picture1);
-    Label* lblR2 = label("lblR2", "R2", pads::lShuntLabel, Picture1);
+    Label* lblR1 = valueLabel("lblR1", pads::lSeriesLabel, Picture1, "R1", Qt::AlignHCenter | Qt::AlignBottom);
+    Label* lblR2 = valueLabel("lblR2", pads::lShuntLabel, Picture1, "R2", Qt::AlignLeft | Qt::AlignVCenter);
     Label* lblR1a = nullptr;
     Label* Label5 = label("Label5", "lato impedenza maggiore", pads::lHighSide, Picture1);
     Label* Label6 = label("Label6", "lato impedenza minore", pads::lLowSide, Picture1);

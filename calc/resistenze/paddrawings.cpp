@@ -16,7 +16,6 @@ int at(int left, int width, double fraction) { return left + int(width * fractio
 void paintL(QPainter& p, bool balanced)
 {
     using namespace schematic;
-    p.fillRect(QRectF(0, 0, lWidth, lHeight), Qt::white);
     begin(p);
     const double top = 600, bottom = 1800;
     wire(p, {{300, top}, {1200, top}});
@@ -89,16 +88,21 @@ void paintPi(QPainter& p, int left, int top, int width, bool balanced)
         terminal(p, end);
 }
 
+// A value over a resistor ends a little above its zigzag (a comma reaches below the figures);
+// one under it starts a little below.
+constexpr int aboveHeight = 225;
+constexpr int belowGap = 130;
+
 CellLabels tLabels(int left, int top, int width)
 {
     const int arm = int(width * 0.36);
     const int mid = at(left, width, 0.5);
     return {
-        {at(left, width, 0.09), top + 20, arm, 255},
-        {at(left, width, 0.55), top + 20, arm, 255},
+        {at(left, width, 0.09), top + 20, arm, aboveHeight},
+        {at(left, width, 0.55), top + 20, arm, aboveHeight},
         {mid + 170, top + 690, left + width - mid - 190, 255},
-        {at(left, width, 0.09), top + lowerRail + 110, arm, 255},
-        {at(left, width, 0.55), top + lowerRail + 110, arm, 255},
+        {at(left, width, 0.09), top + lowerRail + belowGap, arm, 255},
+        {at(left, width, 0.55), top + lowerRail + belowGap, arm, 255},
         {},
     };
 }
@@ -109,10 +113,10 @@ CellLabels piLabels(int left, int top, int width)
     return {
         {left, top + 690, side, 255},
         {at(left, width, 0.7) + 170, top + 690, side, 255},
-        {at(left, width, 0.26), top + 20, int(width * 0.48), 255},
+        {at(left, width, 0.26), top + 20, int(width * 0.48), aboveHeight},
         {},
         {},
-        {at(left, width, 0.26), top + lowerRail + 110, int(width * 0.48), 255},
+        {at(left, width, 0.26), top + lowerRail + belowGap, int(width * 0.48), 255},
     };
 }
 

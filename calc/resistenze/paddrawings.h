@@ -14,7 +14,7 @@ constexpr int lWidth = 4800;
 constexpr int lHeight = 2700;
 void paintL(QPainter& p, bool balanced);
 constexpr Twips lSeriesLabel = {1000, 180, 1600, 255};
-constexpr Twips lSeriesLowerLabel = {1000, 1900, 1600, 255};
+constexpr Twips lSeriesLowerLabel = {1000, 1930, 1600, 255};
 constexpr Twips lShuntLabel = {3220, 1080, 1500, 255};
 constexpr Twips lHighSide = {60, 2340, 2300, 255};
 constexpr Twips lLowSide = {2440, 2340, 2300, 255};

@@ -21,9 +21,9 @@ public:
             setFontStyle(heading, 9, true);
         }
         if (balanced) {
-            lblR1Ta = value("lblR1Ta", "R1", tCell.R1lower, PictureT, Qt::AlignHCenter | Qt::AlignTop);
-            lblR2Ta = value("lblR2Ta", "R2", tCell.R2lower, PictureT, Qt::AlignHCenter | Qt::AlignTop);
-            lblR3Pa = value("lblR3Pa", "R3", piCell.R3lower, PicturePi, Qt::AlignHCenter | Qt::AlignTop);
+            lblR1Ta = valueLabel("lblR1Ta", tCell.R1lower, PictureT, "R1", Qt::AlignHCenter | Qt::AlignTop);
+            lblR2Ta = valueLabel("lblR2Ta", tCell.R2lower, PictureT, "R2", Qt::AlignHCenter | Qt::AlignTop);
+            lblR3Pa = valueLabel("lblR3Pa", piCell.R3lower, PicturePi, "R3", Qt::AlignHCenter | Qt::AlignTop);
         }
         cmdcalcola->onClick([this] { calcola(); });
     }
@@ -75,15 +75,6 @@ private:
         lblperdita->setText("PERDITA D'INSERZIONE " + formatGeneral(roundHundredths(Lmin)) + " dB");
     }
 
-    Label* value(const QString& name, const QString& caption, Twips at, QWidget* picture, Qt::Alignment alignment)
-    {
-        Label* l = label(name, caption, at, picture);
-        l->setAlignment(alignment);
-        l->setFitting(true);
-        setFontStyle(l, 9, true);
-        return l;
-    }
-
     const bool balanced_;
     static constexpr int cellWidth = 4200;
     const pads::CellLabels tCell = pads::tLabels(0, 0, cellWidth);
@@ -109,21 +100,19 @@ protected:
     Label* Label6 = label("Label6", "RETE a T", {240, 2700, cellWidth, 285});
     Label* Label7 = label("Label7", "RETE a P GRECO", {4680, 2700, cellWidth, 285});
     Drawing* PictureT = drawing("PictureT", {240, 3000, cellWidth, pads::cellHeight + 60}, [balanced = balanced_](QPainter& p) {
-        p.fillRect(QRectF(0, 0, cellWidth, pads::cellHeight + 60), Qt::white);
         pads::paintT(p, 0, 0, cellWidth, balanced);
     });
     Drawing* PicturePi = drawing("PicturePi", {4680, 3000, cellWidth, pads::cellHeight + 60}, [balanced = balanced_](QPainter& p) {
-        p.fillRect(QRectF(0, 0, cellWidth, pads::cellHeight + 60), Qt::white);
         pads::paintPi(p, 0, 0, cellWidth, balanced);
     });
-    Label* lblR1T = value("lblR1T", "R1", tCell.R1, PictureT, Qt::AlignHCenter | Qt::AlignBottom);
-    Label* lblR2T = value("lblR2T", "R2", tCell.R2, PictureT, Qt::AlignHCenter | Qt::AlignBottom);
-    Label* lblR3T = value("lblR3T", "R3", tCell.R3, PictureT, Qt::AlignLeft | Qt::AlignVCenter);
+    Label* lblR1T = valueLabel("lblR1T", tCell.R1, PictureT, "R1", Qt::AlignHCenter | Qt::AlignBottom);
+    Label* lblR2T = valueLabel("lblR2T", tCell.R2, PictureT, "R2", Qt::AlignHCenter | Qt::AlignBottom);
+    Label* lblR3T = valueLabel("lblR3T", tCell.R3, PictureT, "R3", Qt::AlignLeft | Qt::AlignVCenter);
     Label* lblR1Ta = nullptr;
     Label* lblR2Ta = nullptr;
-    Label* lblR1P = value("lblR1P", "R1  ", piCell.R1, PicturePi, Qt::AlignRight | Qt::AlignVCenter);
-    Label* lblR2P = value("lblR2P", "R2  ", piCell.R2, PicturePi, Qt::AlignLeft | Qt::AlignVCenter);
-    Label* lblR3P = value("lblR3P", "R3", piCell.R3, PicturePi, Qt::AlignHCenter | Qt::AlignBottom);
+    Label* lblR1P = valueLabel("lblR1P", piCell.R1, PicturePi, "R1  ", Qt::AlignRight | Qt::AlignVCenter);
+    Label* lblR2P = valueLabel("lblR2P", piCell.R2, PicturePi, "R2  ", Qt::AlignLeft | Qt::AlignVCenter);
+    Label* lblR3P = valueLabel("lblR3P", piCell.R3, PicturePi, "R3", Qt::AlignHCenter | Qt::AlignBottom);
     Label* lblR3Pa = nullptr;
     Label* lblperdita = resultLabel("lblperdita", {240, 4860, 8640, 360});
 };

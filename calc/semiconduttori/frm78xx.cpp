@@ -37,13 +37,6 @@ class frm78xx : public CalcWindow {
 public:
     frm78xx() : CalcWindow("INTEGRATI STABILIZZATORI DELLA SERIE 78xx")
     {
-        for (Label* value : {lbl78xx, lblr1, lblr2, lblvin, lblvout}) {
-            value->setFitting(true);
-            setFontStyle(value, 9, true);
-        }
-        lbl78xx->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        lblvout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lblr2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Label7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         Label7->hide();
         Option1.onClick([this](int i) { regulatorChosen(i); });
@@ -93,12 +86,14 @@ private:
     Button* cmdcalcola = button("cmdcalcola", "CALCOLA", {7200, 180, 1680, 450});
     Button* cmdesci = closeButton("cmdesci", "E S C I", {9000, 180, 1680, 450});
     Drawing* Picture1 = drawing("Picture1", {2280, 840, regulator::width, regulator::height}, paint78xx);
-    Label* lbl78xx = label("lbl78xx", "78xx", {int(regulator::bodyLeft), 480, 1200, 285}, Picture1);
-    Label* lblvin = label("lblvin", "V. In", {60, 360, 2400, 285}, Picture1);
-    Label* lblvout = label("lblvout", "V. Out", {5700, 360, 2640, 285}, Picture1);
-    Label* lblr1 = label("lblr1", "R1", {regulator::dividerX + 240, 1290, 1200, 285}, Picture1);
-    Label* lblr2 = label("lblr2", "R2", {regulator::dividerX - 1400, 2340, 1160, 285}, Picture1);
-    Label* Label7 = label("Label7", "10 microF", {int(regulator::bypassX) - 600, 3050, 1200, 250}, Picture1);
+    Label* lbl78xx = valueLabel("lbl78xx", {int(regulator::bodyLeft), 480, 1200, 285}, Picture1, "78xx",
+                                Qt::AlignHCenter | Qt::AlignVCenter);
+    Label* lblvin = valueLabel("lblvin", regulator::inputVoltage, Picture1, "V. In");
+    Label* lblvout = valueLabel("lblvout", regulator::outputVoltage, Picture1, "V. Out", Qt::AlignRight | Qt::AlignVCenter);
+    Label* lblr1 = valueLabel("lblr1", regulator::r1Value, Picture1, "R1");
+    Label* lblr2 = valueLabel("lblr2", regulator::r2Value, Picture1, "R2", Qt::AlignRight | Qt::AlignVCenter);
+    Label* Label7 = label("Label7", "10 microF",
+                          {int(regulator::bypassX) - 600, int(regulator::groundRail) + 95, 1200, 250}, Picture1);
     Label* Label2 = label("Label2",
                           "ANCHE SE GLI INTEGRATI STABILIZZATORI DELLA SERIE 78xx SONO PREDISPOSTI PER FORNIRE IN "
                           "USCITA VALORI STANDARD DI TENSIONE E' POSSIBILE OTTENERE VALORI  MAGGIORI DI QUELLI "

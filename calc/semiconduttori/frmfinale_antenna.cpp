@@ -20,8 +20,6 @@ public:
         lblc1->setText("C 1");
         lblc2->setText("C 2");
         lbljaf->setText("JAF");
-        for (Label* l : {lblbobina, lblc1, lblc2, lbljaf})
-            setFontStyle(l, 9, true);
         setForeColor(Label3, QColor(0x80, 0x00, 0x00));
         cmdcalcola->onClick([this] { calcola(); });
         cmdchiamabobine->onClick([this] { openCoilCalculator({180, 180}, {4100, 2800}); });
@@ -84,7 +82,7 @@ private:
     TextBox* txtcorrente = textBox("txtcorrente", {4560, 1440, 1200, 315});
     Label* Label3 = label("Label3", "L'IMPEDENZA DEL COLLETTORE DEL TRANSISTOR FINALE DEVE ESSERE INFERIORE A 50 OHM",
                           {6000, 180, 2760, 1575});
-    Drawing* Picture1 = drawing("Picture1", stage::at(240, 1980),
+    Drawing* Picture1 = drawing("Picture1", {240, 1980, stage::width, stage::height},
                                 [](QPainter& p) { stage::paint(p, stage::Source::Transistor, stage::Load::Coax); });
     Label* lblbobina = valueLabel("lblbobina", stage::coilValue, Picture1);
     Label* lblc1 = valueLabel("lblc1", stage::c1Value, Picture1);

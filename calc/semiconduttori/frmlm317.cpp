@@ -25,12 +25,6 @@ class frmlm317 : public CalcWindow {
 public:
     frmlm317() : CalcWindow("INTEGRATI PER TENSIONI VARIABILI DELLA SERIE LM 317   LM 337")
     {
-        for (Label* value : {lblr1, lblr2, lblvin, lblvout}) {
-            value->setFitting(true);
-            setFontStyle(value, 9, true);
-        }
-        lblvout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lblr2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         showAsResult(lblvmax);
         lblvmax->hide();
         cmdcalcola->onClick([this] { calcola(); });
@@ -60,10 +54,10 @@ private:
     Button* cmdcalcola = button("cmdcalcola", "CALCOLA", {5160, 180, 1680, 450});
     Button* cmdesci = closeButton("cmdesci", "E S C I", {6960, 180, 1680, 450});
     Drawing* Picture1 = drawing("Picture1", {240, 840, regulator::width, regulator::height}, paintLm317);
-    Label* lblvin = label("lblvin", "V. In", {60, 360, 2400, 285}, Picture1);
-    Label* lblvout = label("lblvout", "V. Out", {5700, 360, 2640, 285}, Picture1);
-    Label* lblr1 = label("lblr1", "R1", {regulator::dividerX + 240, 1290, 1200, 285}, Picture1);
-    Label* lblr2 = label("lblr2", "R2", {regulator::dividerX - 1400, 2340, 1160, 285}, Picture1);
+    Label* lblvin = valueLabel("lblvin", regulator::inputVoltage, Picture1, "V. In");
+    Label* lblvout = valueLabel("lblvout", regulator::outputVoltage, Picture1, "V. Out", Qt::AlignRight | Qt::AlignVCenter);
+    Label* lblr1 = valueLabel("lblr1", regulator::r1Value, Picture1, "R1");
+    Label* lblr2 = valueLabel("lblr2", regulator::r2Value, Picture1, "R2", Qt::AlignRight | Qt::AlignVCenter);
     Label* lblvmax = label("lblvmax", QString(), {240, 4260, 8400, 360});
     Label* Label2 = label("Label2",
                           "MASSIMA DIFFERENZA DI TENSIONE TRA ENTRATA/USCITA : 40 Volt MINIMA TENSIONE STABILIZZABILE "

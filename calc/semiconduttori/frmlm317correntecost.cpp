@@ -36,9 +36,6 @@ class frmlm317correntecost : public CalcWindow {
 public:
     frmlm317correntecost() : CalcWindow(" LM 317  COME GENERATORE DI CORRENTE COSTANTE")
     {
-        lblr1->setFitting(true);
-        setFontStyle(lblr1, 9, true);
-        lblr1->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         cmdcalcola->onClick([this] { calcola(); });
     }
 
@@ -62,7 +59,8 @@ private:
     Button* cmdcalcola = button("cmdcalcola", "CALCOLA", {7440, 180, 1200, 450});
     Button* cmdesci = pictureCloseButton("cmdesci", {7920, 4320, 720, 600});
     Drawing* Picture1 = drawing("Picture1", {240, 840, regulator::width, regulator::height}, paintCurrentSource);
-    Label* lblr1 = label("lblr1", "R1", {int(regulator::bodyRight) + 100, 360, 1600, 285}, Picture1);
+    Label* lblr1 = valueLabel("lblr1", {int(regulator::bodyRight) + 100, 360, 1600, 285}, Picture1, "R1",
+                              Qt::AlignHCenter | Qt::AlignBottom);
     Label* lblrisultato = resultLabel("lblrisultato", {240, 4320, 7440, 360});
 };
 

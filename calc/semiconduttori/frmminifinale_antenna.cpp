@@ -14,8 +14,6 @@ public:
     frmminifinale_antenna()
         : CalcWindow("COLLEGAMENTO DI UNO STADIO FINALE DI POTENZA INFERIORE A 1,5  WATT AD UN CAVO COASSIALE")
     {
-        for (Label* l : {lblbobina, lblc1, lblc2})
-            setFontStyle(l, 9, true);
         setFontStyle(Label2, 8);
         setFontStyle(Label3, 8);
         setForeColor(Label3, QColor(0x80, 0x00, 0x00));
@@ -53,7 +51,7 @@ private:
     Label* Label3 = label("Label3",
                           "IN UN TRANSISTOR DI PICCOLA POTENZA L'IMPEDENZA DEL COLLETTORE E' NORMALMENTE SUPERIORE A 50 OHM",
                           {240, 1320, 8520, 420});
-    Drawing* Picture1 = drawing("Picture1", stage::at(240, 1860),
+    Drawing* Picture1 = drawing("Picture1", {240, 1860, stage::width, stage::height},
                                 [](QPainter& p) { stage::paint(p, stage::Source::Transistor, stage::Load::Coax); });
     Label* lblbobina = valueLabel("lblbobina", stage::coilValue, Picture1);
     Label* lblc1 = valueLabel("lblc1", stage::c1Value, Picture1);

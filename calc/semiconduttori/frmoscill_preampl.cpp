@@ -31,8 +31,6 @@ public:
     frmoscill_preampl()
         : CalcWindow("COLLEGAMENTO DI UNO STADIO OSCILLATORE AD UNO STADIO PREAMPLIFICATORE AF")
     {
-        for (Label* l : {lblbobina, lblc1, lblc2})
-            setFontStyle(l, 9, true);
         for (Label* l : {Label3, Label4})
             setForeColor(l, QColor(0x80, 0x00, 0x00));
         cmdcalcola->onClick([this] { calcola(); });
@@ -105,7 +103,7 @@ private:
     Label* Label2 = label("Label2", "FREQUENZA IN MHz", {240, 660, 3840, 255});
     TextBox* txtfrequenza = textBox("txtfrequenza", {4200, 600, 1200, 315});
     Label* Label4 = label("Label4", "da 1.6 a 500 MHz", {5520, 660, 2400, 255});
-    Drawing* Picture1 = drawing("Picture1", stage::at(240, 1140),
+    Drawing* Picture1 = drawing("Picture1", {240, 1140, stage::width, stage::height},
                                 [](QPainter& p) { stage::paint(p, stage::Source::OscillatorCoil, stage::Load::Transistor); });
     Label* lblbobina = valueLabel("lblbobina", stage::coilValue, Picture1);
     Label* lblc1 = valueLabel("lblc1", stage::c1Value, Picture1);

@@ -17,7 +17,6 @@ namespace {
 void paintStage(QPainter& p)
 {
     using namespace schematic;
-    p.fillRect(QRectF(0, 0, 4800, 3600), Qt::white);
     begin(p);
     const TransistorPins t = npnTransistor(p, {2660, 1750});
     const QPointF baseNode(1500, t.base.y());
@@ -56,8 +55,6 @@ public:
         setFontStyle(Label1, 8.5);
         setForeColor(lblstabilita, QColor(0xC0, 0x00, 0x00));
         setFontStyle(lblstabilita, 9, true);
-        for (Label* l : {Label2, Label3, Label4, Label5, Label6, Label7, Label8})
-            setFontStyle(l, 8.5, true);
         cmdcalcola->onClick([this] { calcola(); });
     }
 

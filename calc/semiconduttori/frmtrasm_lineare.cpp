@@ -17,8 +17,6 @@ public:
         lblbobina->setText("bobina");
         lblc1->setText("C1");
         lblc2->setText("C2");
-        for (Label* l : {lblbobina, lblc1, lblc2})
-            setFontStyle(l, 9, true);
         for (Label* l : {Label3, Label4})
             setForeColor(l, QColor(0x80, 0x00, 0x00));
         setFontStyle(Label8, 8);
@@ -90,7 +88,7 @@ private:
                           "POTRA' ESSERE AVVOLTA INIZIALMENTE CON QUALCHE SPIRA IN PIU', DA TOGLIERE IN FASE DI "
                           "TARATURA.",
                           {240, 1080, 8520, 960});
-    Drawing* Picture1 = drawing("Picture1", stage::at(240, 2160),
+    Drawing* Picture1 = drawing("Picture1", {240, 2160, stage::width, stage::height},
                                 [](QPainter& p) { stage::paint(p, stage::Source::Coax, stage::Load::Transistor); });
     Label* lblbobina = valueLabel("lblbobina", stage::coilValue, Picture1);
     Label* lblc1 = valueLabel("lblc1", stage::c1Value, Picture1);

@@ -8,14 +8,13 @@ namespace regulator {
 
 void valueUnder(QPainter& p, double x, const QString& value)
 {
-    schematic::text(p, QRectF(x - 600, groundRail + 50, 1200, 250), Qt::AlignHCenter | Qt::AlignTop, value, false);
+    schematic::text(p, QRectF(x - 600, groundRail + 95, 1200, 250), Qt::AlignHCenter | Qt::AlignTop, value);
 }
 
 void paintSupplySide(QPainter& p, const QString& electrolytic, const QString& ceramic, const QString& part,
                      const QString& commonLetter)
 {
     using namespace schematic;
-    p.fillRect(QRectF(0, 0, width, height), Qt::white);
     begin(p);
     terminal(p, {200, inputRail});
     wire(p, {{200, inputRail}, {bodyLeft, inputRail}});

@@ -2,6 +2,8 @@
 // The schematic the three-terminal regulator windows share: the regulator between an input and an
 // output rail over a common ground, with the reservoir capacitors on the input side.
 
+#include "common/controls.h"
+
 #include <QString>
 
 class QPainter;
@@ -9,7 +11,7 @@ class QPainter;
 namespace regulator {
 
 constexpr int width = 8400;
-constexpr int height = 3300;
+constexpr int height = 3360; // room under the ground rail for the values, clear of its dots
 constexpr double inputRail = 900;
 constexpr double groundRail = 3000;
 // The regulator body; the output leaves its right side on the input rail's line, the third
@@ -36,6 +38,10 @@ void paintDividerOutput(QPainter& p, const QString& bypass, const QString& ceram
 constexpr int dividerX = 4700;
 constexpr double dividerNode = 1950;
 constexpr double bypassX = 5300;
+constexpr Twips inputVoltage{60, 360, 2400, 285};
+constexpr Twips outputVoltage{5700, 360, 2640, 285}; // written right-aligned, over the output terminal
+constexpr Twips r1Value{dividerX + 240, 1290, 1200, 285};
+constexpr Twips r2Value{dividerX - 1400, 2340, 1160, 285}; // written right-aligned, left of R2
 
 // A capacitor's value under the ground rail, centred under the capacitor (empty: nothing).
 void valueUnder(QPainter& p, double x, const QString& value);

@@ -10,7 +10,6 @@ namespace stage {
 void paint(QPainter& p, Source source, Load load)
 {
     using namespace schematic;
-    p.fillRect(QRectF(0, 0, width, height), Qt::white);
     begin(p);
     constexpr double line = 900; // the signal runs along this height
 

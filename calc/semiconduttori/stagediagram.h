@@ -19,7 +19,6 @@ void paint(QPainter& p, Source source, Load load);
 // The drawing's size; each window places it.
 constexpr int width = 8520;
 constexpr int height = 2900;
-constexpr Twips at(int left, int top) { return {left, top, width, height}; }
 // Where the values of the network go, inside the drawing.
 constexpr Twips coilValue{1700, 420, 1800, 285};
 constexpr Twips c1Value{3800, 420, 1600, 285};

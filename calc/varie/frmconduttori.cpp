@@ -95,7 +95,6 @@ void cell(QPainter& p, int column, int top, int height, const QString& text, int
 
 void paintTable(QPainter& p)
 {
-    p.fillRect(QRect(0, 0, tableWidth, tableHeight), Qt::white);
     QPen pen(Qt::black);
     pen.setWidthF(15);
     p.setPen(pen);

@@ -6,8 +6,6 @@
 #include "common/registry.h"
 #include "common/variant.h"
 
-#include <QPainter>
-
 namespace {
 const QString ratioPicture = "#,##0.###";
 const QString onlyPositive = "SOLO VALORI POSITIVI";
@@ -154,12 +152,9 @@ private:
     Button* cmdcalcola = button("cmdcalcola", "CALCOLA", {4290, 3600, 1560, 450});
     Button* cmdesci = closeButton("cmdesci", "E S C I", {6060, 3600, 1560, 450});
 
-    // The example section, below the bottom edge until the window grows.
-    Drawing* Shape1 = drawing("Shape1", {150, 4500, 7470, 1620}, [](QPainter& p) {
-        p.setPen(QPen(QColor(0, 0, 128), 30));
-        p.drawRect(15, 15, 7440, 1590);
-        p.drawLine(15, 390, 7455, 390);
-    });
+    // The example section, below the bottom edge until the window grows: a frame around it, not a
+    // drawing, since fields and results stand in it.
+    Frame* Shape1 = frame("Shape1", QString(), {150, 4500, 7470, 1620});
     Label* Label3 = label("Label3", "  Facciamo un esempio ", {240, 4575, 3000, 285});
     Label* Label4 = label("Label4", "In un dispositivo che presenta un guadagno o una attenuazione di DB :",
                           {270, 5010, 5250, 255});

@@ -13,8 +13,6 @@ public:
         setSizeTwips(9840, 5760);
         for (Label* title : {Label1, Label2})
             setFontStyle(title, 8.5, true);
-        for (Label* source : {Label5, Label6})
-            setFontStyle(source, 9, true);
         Label6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         cmdcalcola->onClick([this] { calcola(); });
     }

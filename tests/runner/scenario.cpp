@@ -288,6 +288,35 @@ void ScenarioRunner::runFile(const QString& path)
     endCase();
 }
 
+bool ScenarioRunner::runOpenCase(const QString& name, const QList<QStringList>& lines)
+{
+    endCase();
+    file_ = name;
+    RegionalSettings::use(RegionalSettings::italian());
+    startCase(name, 0);
+    for (const QStringList& words : lines)
+        if (!runStep(words))
+            return false;
+    return true;
+}
+
+bool ScenarioRunner::runStep(const QStringList& words)
+{
+    std::optional<Failure> failure = execute(words, 0);
+    settle();
+    if (failure)
+        fail(0, failure->expected, failure->found);
+    return !failure;
+}
+
+CalcWindow* ScenarioRunner::currentWindow() const { return current_; }
+
+void ScenarioRunner::closeCase()
+{
+    messages_.clear();
+    endCase();
+}
+
 std::optional<ScenarioRunner::Failure> ScenarioRunner::findControl(const QString& name, QObject** found)
 {
     if (!current_)

@@ -15,6 +15,15 @@ public:
     ScenarioRunner();
     // Runs one file; failures are printed as they happen.
     void runFile(const QString& path);
+    // For tests that look at a window after some steps: starts a case, runs the lines (split as
+    // in a file) and leaves the windows open until closeCase(). False when a line did not hold
+    // (printed as in a file).
+    bool runOpenCase(const QString& name, const QList<QStringList>& lines);
+    // One more line in that case.
+    bool runStep(const QStringList& words);
+    CalcWindow* currentWindow() const;
+    // Ends that case; messages the steps met are dropped.
+    void closeCase();
     int passed() const { return passed_; }
     int failed() const { return failed_; }
 

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -135,10 +136,40 @@ public:
     Label* lblultimo = label("lblultimo", "", {2700, 480, 2400, 255});
     Label* lblrisultato = resultLabel("lblrisultato", {120, 960, 1800, 300});
     Label* lblnota = resultLabel("lblnota", {120, 1320, 1800, 300});
-    Label* lblvalore = valueLabel("lblvalore", {2700, 960, 1800, 255});
+    Drawing* Picture1 = drawing("Picture1", {2700, 900, 1800, 400}, [](QPainter&) {});
+    Label* lblvalore = valueLabel("lblvalore", {60, 60, 1680, 255}, Picture1);
     Button* cmdzero = button("cmdzero", "ZERO", {2700, 1320, 1200, 400});
 };
 REGISTER_WINDOW("frmprovaquattro", frmprovaquattro)
+
+// A drawing with a value and a caption written on it.
+class frmprovacinque : public CalcWindow {
+public:
+    frmprovacinque() : CalcWindow("PROVA CINQUE")
+    {
+        lblvalore->setToolTip("il valore");
+        lblvalore->onClick([] { journal << "lblvalore"; });
+    }
+    Drawing* Picture1 = drawing("Picture1", {120, 120, 3000, 1500}, [](QPainter&) {});
+    Label* lblvalore = valueLabel("lblvalore", {600, 300, 1200, 255}, Picture1, "12,5");
+    Label* lblnome = label("lblnome", "nome", {600, 900, 1200, 255}, Picture1);
+};
+REGISTER_WINDOW("frmprovacinque", frmprovacinque)
+
+// Counts the context menu events that reach a widget and stops them there, so no menu opens.
+class ContextMenuCatcher : public QObject {
+public:
+    int caught = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::ContextMenu)
+            return false;
+        ++caught;
+        return true;
+    }
+};
 } // namespace
 
 class TestFramework : public QObject {
@@ -558,6 +589,34 @@ private slots:
         // Most packages are still to come: some submenus hold no window yet.
         QVERIFY(!QTest::currentTestFailed());
         Q_UNUSED(disabledSubmenus);
+    }
+
+    // What is written on a drawing stands in its twips, takes the mouse (its tooltip, its click)
+    // and has the drawing's look; the drawing itself lets the mouse through to the window.
+    void aDrawingCarriesWhatIsWrittenOnIt()
+    {
+        auto* w = dynamic_cast<frmprovacinque*>(
+            manager.open("frmprovacinque", ShowAs::Modeless, manager.mainWindow()));
+        settle();
+        QVERIFY(w);
+        QCOMPARE(w->lblvalore->parentWidget(), w->Picture1);
+        QCOMPARE(w->lblvalore->mapTo(w->client(), QPoint(0, 0)), QPoint(pixels(720), pixels(420)));
+        const QPoint onValue = w->lblvalore->mapTo(w->client(), w->lblvalore->rect().center());
+        QCOMPARE(w->client()->childAt(onValue), w->lblvalore);
+        QTest::mouseClick(w->lblvalore, Qt::LeftButton);
+        QCOMPARE(journal, QStringList{"lblvalore"});
+        ContextMenuCatcher window;
+        w->client()->installEventFilter(&window);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(2, 2));
+        QApplication::sendEvent(w->Picture1, &menu);
+        QCOMPARE(window.caught, 1);
+        w->client()->removeEventFilter(&window);
+
+        QVERIFY(w->lblvalore->font().bold() && w->lblnome->font().bold());
+        QCOMPARE(foreColor(w->lblvalore), drawingValueColor);
+        QCOMPARE(foreColor(w->lblnome), drawingInkColor);
+        QVERIFY(w->lblvalore->isFitting() && w->lblnome->isFitting());
+        QVERIFY(!w->lblvalore->hasResultLook());
     }
 
     void theFoundationWindowsAreRegistered()
