@@ -2,6 +2,7 @@
 
 #include "copytext.h"
 #include "handlers.h"
+#include "labellayout.h"
 #include "pictures.h"
 #include "printing.h"
 #include "registry.h"
@@ -187,6 +188,12 @@ CalcWindow* CalcWindow::openWindow(const QString& form, const OpenSteps& steps)
 CalcWindow* CalcWindow::openCoilCalculator(Placement self, Placement coil)
 {
     return openWindow(QStringLiteral("frmbobine"), {self, coil, ShowAs::Modeless});
+}
+
+void CalcWindow::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    labellayout::arrange(client_);
 }
 
 void CalcWindow::closeEvent(QCloseEvent* e)

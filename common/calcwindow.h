@@ -133,6 +133,8 @@ protected:
     Timer* timer(const QString& name);
 
     void closeEvent(QCloseEvent* e) override;
+    // Each time the window comes on screen the rules of common/labellayout.h see its labels whole.
+    void showEvent(QShowEvent* e) override;
 
 private:
     template <typename Control> Control* place(Control* c, const QString& name, Twips at);
