@@ -4,6 +4,7 @@
 #include "handlers.h"
 #include "offer.h"
 #include "pictureicon.h"
+#include "labellayout.h"
 #include "pictures.h"
 #include "printing.h"
 #include "registry.h"
@@ -212,8 +213,10 @@ void CalcWindow::closeEvent(QCloseEvent* e)
 
 void CalcWindow::showEvent(QShowEvent* e)
 {
+    // The offers first: the label rules measure the room the buttons leave.
     placeOffers();
     QMainWindow::showEvent(e);
+    labellayout::arrange(client_);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -170,6 +170,7 @@ protected:
     OfferButton* offerButton(const QString& name, const QString& caption, QWidget* after);
 
     void closeEvent(QCloseEvent* e) override;
+    // Each time the window comes on screen the rules of common/labellayout.h see its labels whole.
     void showEvent(QShowEvent* e) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "handlers.h"
+#include "labellayout.h"
 #include "pictures.h"
 
 #include <QApplication>
@@ -19,8 +20,25 @@
 int pixels(int twips) { return int(std::lround(double(twips) / twipsPerPixel)); }
 int twips(int pixels) { return pixels * twipsPerPixel; }
 
-void placeTwips(QWidget* w, Twips at) { w->setGeometry(pixels(at.left), pixels(at.top), pixels(at.width), pixels(at.height)); }
-void moveTwips(QWidget* w, int left, int top) { w->move(pixels(left), pixels(top)); }
+void placeTwips(QWidget* w, Twips at)
+{
+    const QRect box(pixels(at.left), pixels(at.top), pixels(at.width), pixels(at.height));
+    if (auto* l = qobject_cast<Label*>(w))
+        l->setPlacedGeometry(box);
+    else
+        w->setGeometry(box);
+    labellayout::placed(w);
+}
+
+void moveTwips(QWidget* w, int left, int top)
+{
+    const QPoint at(pixels(left), pixels(top));
+    if (auto* l = qobject_cast<Label*>(w))
+        l->setPlacedGeometry(QRect(at, l->placedGeometry().size()));
+    else
+        w->move(at);
+    labellayout::placed(w);
+}
 QPoint positionTwips(const QWidget* w) { return QPoint(twips(w->x()), twips(w->y())); }
 
 void setForeColor(QWidget* w, const QColor& color)
@@ -110,6 +128,14 @@ Label::Label(QWidget* parent) : QLabel(parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+void Label::setText(const QString& text)
+{
+    if (text == QLabel::text())
+        return;
+    QLabel::setText(text);
+    labellayout::textChanged(this);
+}
+
 void Label::click()
 {
     if (click_)
@@ -153,6 +179,12 @@ void Label::setResultLook(bool on)
     update();
 }
 
+void Label::setPlacedGeometry(const QRect& placed)
+{
+    placed_ = placed;
+    setGeometry(placed);
+}
+
 QRect Label::textArea() const
 {
     QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
@@ -176,6 +208,42 @@ int Label::textFlags() const
     return int(QStyle::visualAlignment(layoutDirection(), alignment())) | (wordWrap() ? Qt::TextWordWrap : 0);
 }
 
+QString Label::shownText() const
+{
+    // Only a text that wraps anyway: a row of a table keeps its runs on its one line.
+    const QString t = text();
+    if (!wordWrap() || fitting_ || !t.contains(QString(labellayout::lineBreakingRun, QLatin1Char(' ')))
+        || QFontMetricsF(font()).horizontalAdvance(t) <= textArea().width())
+        return t;
+    return labellayout::withLineBreaks(t);
+}
+
+QRectF Label::textRect() const
+{
+    return QFontMetricsF(font()).boundingRect(QRectF(textArea()), textFlags(), shownText());
+}
+
+QList<Label::Cell> Label::tableCells() const
+{
+    QList<Cell> cells;
+    if (fitting_)
+        return cells;
+    const QRect area = textArea();
+    for (const labellayout::Cell& c : labellayout::tableRow(this))
+        cells.push_back({c.text, QRectF(area.left() + c.x, area.top(), c.width, area.height())});
+    return cells;
+}
+
+int Label::heightForWidth(int width) const
+{
+    const QString shown = shownText();
+    if (shown == text())
+        return QLabel::heightForWidth(width);
+    const int across = width - (this->width() - textArea().width());
+    const int around = height() - textArea().height();
+    return fontMetrics().boundingRect(QRect(0, 0, across, 100000), textFlags(), shown).height() + around;
+}
+
 bool Label::fitsAt(const QFont& font) const
 {
     const QString t = text();
@@ -195,13 +263,19 @@ QFont Label::floorFont() const
     return f;
 }
 
-Label::Painted Label::painted() const
+Label::Painted Label::paintedAlone() const
 {
+    if (alone_ && alone_->text == text() && alone_->font == font() && alone_->size == size())
+        return alone_->painted;
     Painted p;
     p.font = font();
     p.text = text();
+    const auto remember = [&](const Painted& painted) {
+        alone_ = AloneFit{text(), font(), size(), painted};
+        return painted;
+    };
     if (!fitting_ || fitsAt(p.font))
-        return p;
+        return remember(p);
     const double floor = floorFont().pointSizeF();
     QFont f = font();
     for (double size = f.pointSizeF() - 0.5; size >= floor - 0.01; size -= 0.5) {
@@ -209,7 +283,7 @@ Label::Painted Label::painted() const
         if (fitsAt(f)) {
             p.fit = Fit::Shrunk;
             p.font = f;
-            return p;
+            return remember(p);
         }
     }
     // Even the floor is too large: one line, cut in the middle, so that both the first digits and
@@ -219,7 +293,38 @@ Label::Painted Label::painted() const
     QString oneLine = text();
     oneLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
     p.text = QFontMetrics(p.font).elidedText(oneLine, Qt::ElideMiddle, textArea().width());
+    return remember(p);
+}
+
+Label::Painted Label::painted() const
+{
+    const Painted alone = paintedAlone();
+    if (!resultLook_ || alone.fit == Fit::Elided)
+        return alone;
+    // One size for the whole column (common/labellayout.h): the smallest any of its results needs.
+    double size = font().pointSizeF();
+    if (parentWidget() && !isHidden()) {
+        const QRect placed = placedGeometry();
+        for (QObject* o : parentWidget()->children()) {
+            auto* member = qobject_cast<Label*>(o);
+            if (member && member != this && member->resultLook_ && !member->isHidden() && !member->text().isEmpty()
+                && member->placedGeometry().left() == placed.left() && member->placedGeometry().width() == placed.width())
+                size = std::min(size, member->paintedAlone().font.pointSizeF());
+        }
+    }
+    if (size >= alone.font.pointSizeF() - 0.01)
+        return alone;
+    Painted p = alone;
+    p.fit = Fit::Shrunk;
+    p.font.setPointSizeF(size);
     return p;
+}
+
+void Label::changeEvent(QEvent* e)
+{
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        labellayout::textChanged(this);
 }
 
 bool Label::event(QEvent* e)
@@ -235,7 +340,22 @@ bool Label::event(QEvent* e)
 void Label::paintEvent(QPaintEvent* e)
 {
     if (!fitting_) {
-        QLabel::paintEvent(e);
+        const QList<Cell> cells = tableCells();
+        const QString shown = shownText();
+        if (cells.isEmpty() && shown == text()) {
+            QLabel::paintEvent(e);
+            return;
+        }
+        QPainter p(this);
+        drawFrame(&p);
+        if (cells.isEmpty()) {
+            style()->drawItemText(&p, textArea(), textFlags(), palette(), isEnabled(), shown, foregroundRole());
+            return;
+        }
+        // A row of a table: each cell at its column.
+        const int flags = Qt::AlignLeft | int(alignment() & Qt::AlignVertical_Mask) | Qt::TextDontClip;
+        for (const Cell& c : cells)
+            style()->drawItemText(&p, c.at.toAlignedRect(), flags, palette(), isEnabled(), c.text, foregroundRole());
         return;
     }
     QPainter p(this);
@@ -387,6 +507,7 @@ Combo::Combo(QWidget* parent, bool editable) : QComboBox(parent)
 {
     setEditable(editable);
     setMaxVisibleItems(20);
+    labellayout::watchItems(this);
     connect(this, &QComboBox::activated, this, [this](int) {
         if (click_)
             HandlerContext::run(click_, HandlerKind::Choice);

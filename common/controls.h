@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QPainter;
 
@@ -86,12 +87,19 @@ private:
 // label's text itself stays whole, only the painting adapts. A result label also has its own look,
 // a tinted panel when it holds a result and nothing at all when it is empty, so that it never reads
 // as a field waiting for input.
+//
+// The window places each label; the rules of common/labellayout.h may then move or widen it a
+// little (results of one column, captions level with their fields, wrapping) and paint texts typed
+// in columns as columns. placedGeometry() is always where the window put it.
 
 class Label : public QLabel {
     Q_OBJECT
 
 public:
     explicit Label(QWidget* parent);
+    // The text, as QLabel's; the rules of the label's container follow the new text.
+    void setText(const QString& text);
+    void clear() { setText(QString()); }
     void onClick(std::function<void()> handler) { click_ = std::move(handler); }
     void click();
 
@@ -109,6 +117,11 @@ public:
     void setResultLook(bool on);
     bool hasResultLook() const { return resultLook_; }
 
+    // The box the window gave the label, in its container; the label may stand a little moved or
+    // widened from it (see above).
+    QRect placedGeometry() const { return placed_.isValid() ? placed_ : geometry(); }
+    void setPlacedGeometry(const QRect& placed);
+
     // How the present text is painted.
     enum class Fit { Whole, Shrunk, Elided };
     struct Painted {
@@ -116,26 +129,53 @@ public:
         QFont font;
         QString text; // as painted: the text, or the text cut in the middle
     };
+    // A result of a column is painted at the size of the column's smallest (common/labellayout.h).
     Painted painted() const;
+    // The fitting rule for this label alone.
+    Painted paintedAlone() const;
     // True when the text, at the given font, fits the label's box without being cut.
     bool fitsAt(const QFont& font) const;
     // The smallest font the rule shrinks to.
     QFont floorFont() const;
     static constexpr double floorPointSize = 6.5;
 
+    // Where the text is laid out in the label: the box less its frame, margin and indent.
+    QRect textArea() const;
+    int textFlags() const;
+    // The text as it is laid out: a long run of blanks in a wrapped text begins a new line there.
+    QString shownText() const;
+    // The rectangle the shown text takes when painted whole at the label's font.
+    QRectF textRect() const;
+    // A row of a table typed with blanks: each cell and where it is painted; empty otherwise.
+    struct Cell {
+        QString text;
+        QRectF at;
+    };
+    QList<Cell> tableCells() const;
+
+    int heightForWidth(int width) const override;
+
 protected:
     bool event(QEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-    QRect textArea() const;
-    int textFlags() const;
     std::function<void()> click_;
     bool fitting_ = false;
     bool resultLook_ = false;
     QString openingText_;
     bool openingShown_ = true;
+    QRect placed_;
+    // The fitting rule's answer for the last text, font and size: a column asks for it at every paint.
+    struct AloneFit {
+        QString text;
+        QFont font;
+        QSize size;
+        Painted painted;
+    };
+    mutable std::optional<AloneFit> alone_;
 };
 
 // ---------------------------------------------------------------------------------------------

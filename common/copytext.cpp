@@ -60,7 +60,10 @@ QString dataAndResults(const QWidget* window, const QWidget* client)
         text.replace(QLatin1Char('\n'), QLatin1Char(' '));
         if (text.trimmed().isEmpty())
             continue;
+        // Where the window placed it: the look's small moves of a label change no row.
         QRect at(w->mapTo(client, QPoint(0, 0)), w->size());
+        if (auto* label = qobject_cast<const Label*>(w); label && w->parentWidget())
+            at = QRect(w->parentWidget()->mapTo(client, label->placedGeometry().topLeft()), label->placedGeometry().size());
         if (qobject_cast<const QGroupBox*>(w))
             at.setHeight(w->fontMetrics().height()); // the caption only, not the controls inside
         pieces.push_back({at, text});

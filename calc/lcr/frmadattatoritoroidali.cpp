@@ -1,7 +1,7 @@
 // A broadband transformer on an iron-powder toroid that matches an antenna to its cable: the turns
 // on the antenna side and, interleaved with them, the turns on the cable side.
 
-#include "toroidwindow.h"
+#include "common/toroidwindow.h"
 
 #include "common/numbers.h"
 #include "common/registry.h"

@@ -1,7 +1,7 @@
 // The iron-powder toroid catalogue: the colour code and size of each core, and the turns that give
 // an inductance on the chosen one.
 
-#include "toroidwindow.h"
+#include "common/toroidwindow.h"
 
 #include "common/numbers.h"
 #include "common/registry.h"

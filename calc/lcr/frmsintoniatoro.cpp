@@ -1,7 +1,7 @@
 // A tuned circuit whose coil is wound on an iron-powder toroid: from two of inductance, capacitance
 // and frequency the third, and the turns that give the inductance on the chosen core.
 
-#include "toroidwindow.h"
+#include "common/toroidwindow.h"
 
 #include "common/choices.h"
 #include "common/numbers.h"

@@ -17,13 +17,9 @@ public:
     {
         setFontStyle(Label1, 9);
         setFontStyle(Label2, 9);
-        // The columns of the table line up by their blanks, as on a typewritten page.
+        // The table's columns are typed with blanks; the labels paint them as columns.
         for (Label* l : {Label3, Label4, Label5, Label6, Label7, Label8}) {
-            setFontStyle(l, 8, true, "Monospace");
-            QFont font = l->font();
-            font.setStyleHint(QFont::TypeWriter);
-            font.setFixedPitch(true);
-            l->setFont(font);
+            setFontStyle(l, 8, true);
             l->setWordWrap(false);
         }
         setForeColor(Label3, QColor(0x00, 0x00, 0xC0));

@@ -63,11 +63,11 @@ private:
                           "MASSIMA DIFFERENZA DI TENSIONE TRA ENTRATA/USCITA : 40 Volt MINIMA TENSIONE STABILIZZABILE "
                           "IN USCITA : 1,25 Volt          MASSIMA CORRENTE PRELEVABILE IN USCITA  : 1,3 Amp             "
                           "MASSIMA POTENZA DISSIPABILE CON RADIATORE : 15 Watt ",
-                          {240, 4740, 8400, 720});
+                          {240, 4740, 8400, 780}); // four lines: each item after its run of blanks begins one
     Label* Label12 = label("Label12",
                            "UTILIZZANDO L' INTEGRATO LM 337,    -  PER  TENSIONI NEGATIVE -  SI DOVRA'  INVERTIRE LA "
                            "POLARITA'  DEI DIODI E DEGLI ELETTROLITICI",
-                           {240, 5520, 8400, 480});
+                           {240, 5700, 8400, 480});
 };
 
 REGISTER_WINDOW("frmlm317", frmlm317)

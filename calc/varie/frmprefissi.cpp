@@ -3,7 +3,6 @@
 #include "common/calcwindow.h"
 #include "common/registry.h"
 
-#include <QFontDatabase>
 
 namespace {
 struct Prefix {
@@ -39,15 +38,11 @@ class frmprefissi : public CalcWindow {
 public:
     frmprefissi() : CalcWindow("VALORI E SIMBOLI DEI PREFISSI MOLTIPLICATIVI")
     {
-        // The columns are made of blanks: a type of fixed pitch keeps them aligned.
-        QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        fixed.setPointSizeF(9);
+        // The columns are made of blanks; the labels paint them as columns.
         for (int i = 0; i <= 10; ++i) {
             const QString text = i == 0 ? header : rowText(prefixes[i - 1]);
             Label* row = label(Label1, i, text, {240, 240 + i * 300, 6480, 285});
-            row->setFont(fixed);
-            if (i == 0)
-                row->setFont(QFont(fixed.family(), 9, QFont::Bold));
+            setFontStyle(row, 9, i == 0);
         }
     }
 

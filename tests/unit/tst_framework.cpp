@@ -5,6 +5,7 @@
 #include "common/calcwindow.h"
 #include "common/choices.h"
 #include "common/handlers.h"
+#include "common/labellayout.h"
 #include "common/numbers.h"
 #include "common/registry.h"
 #include "common/windowmanager.h"
@@ -505,18 +506,23 @@ private slots:
         QCOMPARE(messages->messages.size(), std::size_t(2));
     }
 
+    // The result's box is 120 px wide, with 138 px of free room beside it up to the window's margin.
     void aResultReadsWholeOrSaysItIsCut_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("fit");
-        QTest::newRow("short") << "12,5 Ohm" << int(Label::Fit::Whole);
-        QTest::newRow("a little long") << "B = 79.537.186,039 KHz" << int(Label::Fit::Shrunk);
-        QTest::newRow("399 characters") << QString("8") + QString(398, '3') << int(Label::Fit::Elided);
+        QTest::addColumn<bool>("widened");
+        QTest::newRow("short") << "12,5 Ohm" << int(Label::Fit::Whole) << false;
+        QTest::newRow("a little long: the box widens") << "B = 79.537.186,039 KHz" << int(Label::Fit::Whole) << true;
+        QTest::newRow("longer than the room") << "B = 79.537.186,039 KHz = 79.537.186,039 KHz = 79.537" << int(Label::Fit::Shrunk)
+                                              << true;
+        QTest::newRow("399 characters") << QString("8") + QString(398, '3') << int(Label::Fit::Elided) << true;
     }
     void aResultReadsWholeOrSaysItIsCut()
     {
         QFETCH(QString, text);
         QFETCH(int, fit);
+        QFETCH(bool, widened);
         auto* w = dynamic_cast<frmprovatre*>(manager.open("frmprovatre", ShowAs::Modeless, manager.mainWindow()));
         settle();
         Label* result = w->lblrisultato;
@@ -525,6 +531,11 @@ private slots:
         const Label::Painted painted = result->painted();
         QCOMPARE(int(painted.fit), fit);
         QCOMPARE(result->text(), text); // what a scenario reads stays whole
+        // The box widens before the text shrinks, and only as far as the window's margin.
+        QCOMPARE(result->placedGeometry().width(), 120);
+        QCOMPARE(result->width() > 120, widened);
+        if (fit != int(Label::Fit::Whole))
+            QCOMPARE(result->geometry().right() + 1, w->client()->width() - labellayout::edgeMargin);
         if (painted.fit == Label::Fit::Whole)
             QCOMPARE(painted.font, result->font());
         else
@@ -542,6 +553,9 @@ private slots:
             QCOMPARE(painted.text, text);
             QVERIFY(result->fitsAt(painted.font));
         }
+        // Emptied, it stands in its own box again.
+        result->setText(QString());
+        QCOMPARE(result->width(), 120);
     }
 
     void aWindowWithoutSizeOrPlaceFitsItsControlsOverTheMainWindow()

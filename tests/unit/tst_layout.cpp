@@ -7,15 +7,16 @@
 #include "app/menutree.h"
 #include "app/startup.h"
 #include "common/calcwindow.h"
-#include "common/numbers.h"
+#include "common/labellayout.h"
 #include "common/handlers.h"
+#include "common/numbers.h"
 #include "common/registry.h"
 #include "common/windowmanager.h"
 #include "tests/runner/scenario.h"
 #include "tests/support/testsupport.h"
 
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,7 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextLayout>
 #include <QTextStream>
 
 #include <cmath>
@@ -364,6 +366,387 @@ bool isBackdrop(const QWidget* w)
 {
     return dynamic_cast<const Picture*>(w) || dynamic_cast<const Drawing*>(w) || qobject_cast<const QGroupBox*>(w);
 }
+
+// ---------------------------------------------------------------------------------------------
+// The look of labels, in every state a window is checked in.
+
+QRect placedBox(const QWidget* w)
+{
+    if (auto* l = qobject_cast<const Label*>(w))
+        return l->placedGeometry();
+    return w->geometry();
+}
+
+bool shownIn(const QWidget* w, const QWidget* window)
+{
+    return w->window() == window && w->isVisibleTo(window) && !w->objectName().isEmpty();
+}
+
+QString pointSize(double size) { return QString::number(size, 'f', 1); }
+
+// The result labels of one container standing in one column: same left edge and width as placed.
+QList<QList<Label*>> resultColumns(const QWidget* window)
+{
+    QList<QList<Label*>> columns;
+    QList<Label*> seen;
+    for (Label* l : window->findChildren<Label*>()) {
+        if (!l->hasResultLook() || !shownIn(l, window) || seen.contains(l))
+            continue;
+        QList<Label*> column;
+        for (Label* m : l->parentWidget()->findChildren<Label*>(QString(), Qt::FindDirectChildrenOnly))
+            if (m->hasResultLook() && shownIn(m, window) && m->placedGeometry().left() == l->placedGeometry().left()
+                && m->placedGeometry().width() == l->placedGeometry().width())
+                column << m;
+        seen << column;
+        if (column.size() > 1)
+            columns << column;
+    }
+    return columns;
+}
+
+// The room a result still has beside it: to the next control on its rows, to the edge of the box it
+// stands on, to its container's edge, keeping 6 px.
+int roomLeft(const Label* l, const QList<Label*>& column)
+{
+    const QRect now = l->geometry();
+    int limit = l->parentWidget()->width() - labellayout::edgeMargin;
+    for (QWidget* s : l->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (s->isHidden() || column.contains(qobject_cast<Label*>(s)))
+            continue;
+        const QRect b = placedBox(s);
+        const bool rowsMeet = std::min(b.bottom(), now.bottom()) >= std::max(b.top(), now.top());
+        if (b.contains(l->placedGeometry()))
+            limit = std::min(limit, b.right() + 1 - labellayout::edgeMargin);
+        else if (b.left() > now.left() && rowsMeet)
+            limit = std::min(limit, b.left() - labellayout::spacing);
+    }
+    return limit - (now.right() + 1);
+}
+
+// One size for a column's results, and no result shrunk while it could still widen.
+QStringList columnFaults(const QWidget* window)
+{
+    QStringList faults;
+    for (const QList<Label*>& column : resultColumns(window)) {
+        QList<double> sizes;
+        bool shrunk = false;
+        for (Label* l : column) {
+            if (l->text().isEmpty())
+                continue;
+            const Label::Painted p = l->painted();
+            sizes << p.font.pointSizeF();
+            shrunk = shrunk || p.fit != Label::Fit::Whole;
+            if (l->paintedAlone().fit == Label::Fit::Whole)
+                continue;
+            if (const int room = roomLeft(l, column); room > 0)
+                faults << QStringLiteral("%1 shrinks with %2 px of room beside it").arg(l->objectName()).arg(room);
+        }
+        if (!shrunk)
+            continue;
+        const auto [low, high] = std::minmax_element(sizes.begin(), sizes.end());
+        if (*high - *low > 0.01)
+            faults << QStringLiteral("the column of %1 is painted at %2 to %3 pt")
+                          .arg(column.first()->objectName(), pointSize(*low), pointSize(*high));
+    }
+    return faults;
+}
+
+// The label that is a field's caption: the nearest on its row to its left, nothing between them but
+// what stands behind both, its text no taller than two fields.
+Label* captionOf(QWidget* field, const QWidget* window)
+{
+    const QRect f = placedBox(field);
+    Label* caption = nullptr;
+    for (Label* l : field->parentWidget()->findChildren<Label*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (l == field || l->isFitting() || !shownIn(l, window) || l->text().trimmed().isEmpty())
+            continue;
+        const QRect c = l->placedGeometry();
+        const int overlap = std::min(c.bottom(), f.bottom()) - std::max(c.top(), f.top()) + 1;
+        if (c.right() - 1 > f.left() || 3 * overlap < std::min(c.height(), f.height()))
+            continue;
+        if (!caption || c.right() > caption->placedGeometry().right())
+            caption = l;
+    }
+    if (!caption || caption->textRect().height() > 2 * f.height())
+        return nullptr;
+    const QRect c = caption->placedGeometry();
+    const QRect between(QPoint(c.right() + 1, std::max(c.top(), f.top())), QPoint(f.left() - 1, std::min(c.bottom(), f.bottom())));
+    if (between.isValid())
+        for (QWidget* w : field->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (w == caption || w == field || w->isHidden())
+                continue;
+            const QRect b = placedBox(w);
+            if (b.intersects(between) && !(b.contains(c) && b.contains(f)))
+                return nullptr;
+        }
+    return caption;
+}
+
+bool isField(const QWidget* w)
+{
+    if (auto* l = qobject_cast<const Label*>(w))
+        return l->hasResultLook();
+    return qobject_cast<const QComboBox*>(w) || (qobject_cast<const QLineEdit*>(w) && !qobject_cast<const QComboBox*>(w->parentWidget()));
+}
+
+// Each caption's text centred on its field's height, within a pixel.
+QStringList levelFaults(const QWidget* window)
+{
+    QStringList faults;
+    for (QWidget* field : window->findChildren<QWidget*>()) {
+        if (!isField(field) || !shownIn(field, window))
+            continue;
+        Label* caption = captionOf(field, window);
+        if (!caption)
+            continue;
+        const qreal text = caption->y() + caption->textRect().center().y();
+        const qreal middle = field->y() + field->height() / 2.0;
+        if (std::abs(text - middle) > tolerance)
+            faults << QStringLiteral("%1 stands %2 px off the middle of %3")
+                          .arg(caption->objectName(), QString::number(text - middle, 'f', 1), field->objectName());
+    }
+    return faults;
+}
+
+bool isElidedArticle(QString word)
+{
+    if (!word.endsWith(QLatin1Char('\'')))
+        return false;
+    word.chop(1);
+    word = word.toUpper();
+    return word == QLatin1String("L") || word == QLatin1String("UN") || word.endsWith(QLatin1String("LL"));
+}
+
+QStringList wordsOf(const QString& line)
+{
+    QStringList words;
+    for (const QString& token : line.split(QRegularExpression(QStringLiteral("[\\s\\x{2028}]+")), Qt::SkipEmptyParts))
+        if (token.contains(QRegularExpression(QStringLiteral("\\w"))))
+            words << token;
+    return words;
+}
+
+// No wrapped caption ends on a lone short word or on punctuation, nor parts an elided article from
+// its word, as QTextLayout lays the text out at the label's width and font.
+QStringList wrapFaults(const QWidget* window)
+{
+    QStringList faults;
+    for (Label* l : window->findChildren<Label*>()) {
+        if (l->window() != window || l->isFitting() || !l->wordWrap() || l->text().trimmed().isEmpty())
+            continue;
+        QString text = l->shownText();
+        text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        QTextLayout layout(text, l->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        QStringList lines;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(l->textArea().width());
+            lines << text.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+        if (lines.size() < 2)
+            continue;
+        const QStringList last = wordsOf(lines.last());
+        if (last.isEmpty() || (last.size() == 1 && last.first().size() <= 5))
+            faults << QStringLiteral("%1 ends on the line \"%2\"").arg(l->objectName(), lines.last().trimmed());
+        for (int i = 0; i + 1 < lines.size(); ++i)
+            if (const QStringList words = wordsOf(lines.at(i)); !words.isEmpty() && isElidedArticle(words.last()))
+                faults << QStringLiteral("%1 parts \"%2\" from its word").arg(l->objectName(), words.last());
+    }
+    return faults;
+}
+
+bool hasRunOfBlanks(const QString& text) { return text.contains(QRegularExpression(QStringLiteral("\\S {2,}\\S"))); }
+
+QStringList wordsIn(const QString& text) { return text.split(QLatin1Char(' '), Qt::SkipEmptyParts); }
+
+// Cells standing at the same places, holding every word of their rows.
+QStringList alignmentFaults(const QString& name, const QList<QList<qreal>>& starts, const QStringList& texts,
+                            const QList<QStringList>& cellTexts)
+{
+    QStringList faults;
+    for (int r = 0; r < texts.size(); ++r) {
+        QStringList words;
+        for (const QString& cell : cellTexts.at(r))
+            words << wordsIn(cell);
+        if (words != wordsIn(texts.at(r)))
+            faults << QStringLiteral("%1: row %2 is painted as \"%3\"").arg(name).arg(r).arg(words.join(QLatin1Char(' ')));
+    }
+    // Every column start of a row stands where a column of the fullest row starts.
+    QList<qreal> columns;
+    for (const QList<qreal>& row : starts)
+        if (row.size() > columns.size())
+            columns = row;
+    for (int r = 0; r < starts.size(); ++r)
+        for (qreal x : starts.at(r))
+            if (std::none_of(columns.begin(), columns.end(), [x](qreal c) { return std::abs(c - x) < 0.5; }))
+                faults << QStringLiteral("%1: a cell of row %2 stands at %3, off every column").arg(name).arg(r).arg(x);
+    return faults;
+}
+
+int cellCount(const QString& text, const QString& separator)
+{
+    return int(text.trimmed().split(QRegularExpression(separator), Qt::SkipEmptyParts).size());
+}
+
+// Labels stacked one under the other, each showing one line and none a field's caption, whose texts
+// are lined up with runs of blanks (rows cut into as many cells at their runs, or at every blank, as a neighbour row; or a
+// heading with more cells than the row under it); and combo lists whose items are: painted in
+// columns.
+QStringList tableFaults(const QWidget* window)
+{
+    QStringList faults;
+    QList<Label*> captions;
+    for (QWidget* field : window->findChildren<QWidget*>())
+        if (isField(field) && field->window() == window)
+            captions << captionOf(field, window);
+    QList<Label*> lines;
+    for (Label* l : window->findChildren<Label*>())
+        if (shownIn(l, window) && !l->isFitting() && !captions.contains(l) && hasRunOfBlanks(l->text())
+            && !l->text().contains(QLatin1Char('\n'))
+            && (!l->wordWrap() || QFontMetricsF(l->font()).horizontalAdvance(l->text()) <= l->textArea().width()))
+            lines << l;
+    const QString runs = QStringLiteral(" {2,}"), blanks = QStringLiteral(" +");
+    for (Label* l : lines) {
+        QList<Label*> stack{l};
+        for (Label* m : lines) {
+            const QRect a = l->placedGeometry(), b = m->placedGeometry();
+            if (m == l || m->parentWidget() != l->parentWidget() || a.left() != b.left()
+                || std::max(a.top(), b.top()) - std::min(a.bottom(), b.bottom()) > std::min(a.height(), b.height()))
+                continue;
+            const bool sameCells = cellCount(l->text(), runs) == cellCount(m->text(), runs)
+                                   || cellCount(l->text(), blanks) == cellCount(m->text(), blanks);
+            // A heading has more cells than the row under it, which has a row like it under it.
+            Label* upper = a.top() < b.top() ? l : m;
+            Label* lower = upper == l ? m : l;
+            const bool heading = cellCount(upper->text(), runs) > cellCount(lower->text(), runs)
+                                 && std::any_of(lines.begin(), lines.end(), [&](Label* o) {
+                                        const QRect c = o->placedGeometry(), d = lower->placedGeometry();
+                                        return o != upper && o != lower && o->parentWidget() == lower->parentWidget()
+                                               && c.left() == d.left() && c.top() > d.top() && c.top() - d.bottom() <= d.height()
+                                               && cellCount(o->text(), runs) == cellCount(lower->text(), runs);
+                                    });
+            if (sameCells || heading)
+                stack << m;
+        }
+        if (stack.size() < 2)
+            continue;
+        QList<QList<qreal>> starts;
+        QStringList texts;
+        QList<QStringList> cellTexts;
+        for (Label* m : stack) {
+            const QList<Label::Cell> cells = m->tableCells();
+            if (cells.isEmpty()) {
+                faults << QStringLiteral("%1 is a row of a table painted as typed").arg(m->objectName());
+                continue;
+            }
+            QList<qreal> x;
+            QStringList t;
+            for (const Label::Cell& c : cells) {
+                x << c.at.left();
+                t << c.text;
+                if (c.at.right() > m->textArea().right() + 1)
+                    faults << QStringLiteral("%1: \"%2\" stands outside the label").arg(m->objectName(), c.text);
+            }
+            starts << x;
+            texts << m->text();
+            cellTexts << t;
+        }
+        faults << alignmentFaults(l->objectName(), starts, texts, cellTexts);
+    }
+    for (QComboBox* combo : window->findChildren<QComboBox*>()) {
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        if (items.size() < 2 || !std::all_of(items.begin(), items.end(), hasRunOfBlanks))
+            continue;
+        auto* columns = qobject_cast<labellayout::ColumnDelegate*>(combo->itemDelegate());
+        if (!columns) {
+            faults << QStringLiteral("%1: its items are painted as typed").arg(combo->objectName());
+            continue;
+        }
+        QList<QList<qreal>> starts;
+        QList<QStringList> cellTexts;
+        for (int i = 0; i < items.size(); ++i) {
+            QList<qreal> x;
+            QStringList t;
+            for (const labellayout::Cell& c : columns->cells(i)) {
+                x << c.x;
+                t << c.text;
+            }
+            starts << x;
+            cellTexts << t;
+        }
+        faults << alignmentFaults(combo->objectName(), starts, items, cellTexts);
+    }
+    return faults;
+}
+
+QStringList lookFaults(const QWidget* window, const QString& state)
+{
+    QStringList faults = columnFaults(window) + levelFaults(window) + wrapFaults(window) + tableFaults(window);
+    for (QString& f : faults)
+        f = state + QStringLiteral(": ") + f;
+    return faults;
+}
+
+// The first `valid` line of a window's scenario file.
+QList<QStringList> validRow(const QString& form)
+{
+    QFile file(QStringLiteral(VELSARINO_SCENARIO_DIR "/") + form + QStringLiteral(".txt"));
+    QList<QStringList> row;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return row;
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    while (!in.atEnd()) {
+        const std::optional<QStringList> words = splitScenarioLine(in.readLine().trimmed());
+        if (!words || words->isEmpty() || words->first() != QLatin1String("valid"))
+            continue;
+        for (int i = 1; i < words->size(); ++i) {
+            QStringList input{words->at(i)};
+            if (i + 1 < words->size() && isQuoted(words->at(i + 1)))
+                input << unquoted(words->at(++i));
+            row << input;
+        }
+        break;
+    }
+    return row;
+}
+
+// Fills a window with its valid row, as a handler would, and computes.
+void computeWith(CalcWindow* window, const QList<QStringList>& row)
+{
+    QPointer<CalcWindow> alive(window);
+    for (const QStringList& input : row) {
+        if (!alive)
+            return;
+        QObject* control = window->findChild<QObject*>(input.first());
+        if (auto* field = qobject_cast<TextBox*>(control); field && input.size() > 1)
+            field->setText(input.at(1));
+        else if (auto* combo = qobject_cast<Combo*>(control); combo && input.size() > 1) {
+            if (const int i = combo->findText(input.at(1)); i >= 0)
+                combo->select(i);
+            else if (combo->isEditable())
+                combo->setText(input.at(1));
+        } else if (auto* list = qobject_cast<ListBox*>(control); list && input.size() > 1) {
+            if (const QList<QListWidgetItem*> found = list->findItems(input.at(1), Qt::MatchExactly); !found.isEmpty())
+                list->select(list->row(found.first()));
+        } else if (auto* option = qobject_cast<OptionButton*>(control))
+            option->select();
+        else if (auto* button = qobject_cast<Button*>(control))
+            button->click();
+        settle();
+    }
+    if (!alive)
+        return;
+    if (auto* calcola = window->findChild<Button*>(QStringLiteral("cmdcalcola")); calcola && calcola->isEnabled())
+        calcola->click();
+    settle();
+}
 } // namespace
 
 class TestLayout : public QObject {
@@ -496,6 +879,96 @@ private slots:
         messages->clear();
         if (!faults.isEmpty())
             QFAIL(qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    // Labels keep one look in every state the window is checked in: as it opens, filled with its
+    // valid row and computed, and after a click on each of its pictures (some windows show their
+    // fields only then): one size for a column of results and no shrinking while it could widen,
+    // captions level with their fields, no lone short word at the end of a wrapped caption, tables
+    // typed with blanks painted in columns.
+    void labelsKeepOneLook_data() { windowFitsItsContents_data(); }
+    void labelsKeepOneLook()
+    {
+        QFETCH(QString, form);
+        WindowManager& manager = WindowManager::instance();
+        QStringList faults;
+        if (form == QLatin1String("FRMVELSARINO")) {
+            faults << lookFaults(manager.mainWindow(), QStringLiteral("opened"));
+        } else {
+            const QList<QStringList> row = validRow(form);
+            auto open = [&] {
+                manager.closeAll();
+                freshMainWindow();
+                CalcWindow* window = manager.open(form, menuShowing(form).value_or(ShowAs::Modeless), manager.mainWindow());
+                settle();
+                return window;
+            };
+            CalcWindow* window = open();
+            QVERIFY(window);
+            faults << lookFaults(window, QStringLiteral("opened"));
+            QStringList pictures;
+            for (Picture* p : window->findChildren<Picture*>())
+                if (shownIn(p, window))
+                    pictures << p->objectName();
+            computeWith(window, row);
+            if (manager.find(form))
+                faults << lookFaults(window, QStringLiteral("computed"));
+            for (const QString& name : pictures) {
+                window = open();
+                if (auto* picture = window->findChild<Picture*>(name))
+                    picture->click();
+                settle();
+                if (!manager.find(form))
+                    continue;
+                computeWith(window, row);
+                if (manager.find(form))
+                    faults << lookFaults(window, QStringLiteral("after %1").arg(name));
+            }
+            freshMainWindow();
+        }
+        messages->clear();
+        faults.removeDuplicates();
+        if (!faults.isEmpty())
+            QFAIL(qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    // The results of a column filled with the longest texts the formatters write, one at a time
+    // beside short ones and all at once: one size for the column, widened first where there is room.
+    void resultColumnsShrinkTogether_data() { windowFitsItsContents_data(); }
+    void resultColumnsShrinkTogether()
+    {
+        QFETCH(QString, form);
+        WindowManager& manager = WindowManager::instance();
+        CalcWindow* window = form == QLatin1String("FRMVELSARINO")
+            ? manager.mainWindow()
+            : manager.open(form, menuShowing(form).value_or(ShowAs::Modeless), manager.mainWindow());
+        settle();
+        QVERIFY(window);
+        QStringList faults;
+        for (const QList<Label*>& column : resultColumns(window)) {
+            QStringList before;
+            for (Label* l : column)
+                before << l->text();
+            for (const QString& text : longResults()) {
+                for (int i = -1; i < column.size(); ++i) {
+                    for (int k = 0; k < column.size(); ++k)
+                        column.at(k)->setText(i < 0 || k == i ? text : QStringLiteral("12,5"));
+                    for (const QString& f : columnFaults(window))
+                        faults << QStringLiteral("with \"%1\" in %2: %3")
+                                      .arg(text.left(20), i < 0 ? QStringLiteral("all") : column.at(i)->objectName(), f);
+                }
+            }
+            for (int k = 0; k < column.size(); ++k)
+                column.at(k)->setText(before.at(k));
+        }
+        if (form != QLatin1String("FRMVELSARINO")) {
+            window->close();
+            settle();
+        }
+        messages->clear();
+        faults.removeDuplicates();
+        if (!faults.isEmpty())
+            QFAIL(qPrintable(faults.mid(0, 12).join(QStringLiteral("; "))));
     }
 
 private:

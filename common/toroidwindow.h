@@ -1,8 +1,10 @@
 #pragma once
 // The top of the three windows that show a core of the catalogue: the core list, the prompt beside
-// it, the core's dimensions and the frame with its mix colours. The windows fill in the rest.
+// it, the core's dimensions and the colour table, a frame with the heading of the mix colours over
+// the chosen mix's row (common/toroids.h fills them; their runs of blanks stand in columns, as
+// common/labellayout.h paints a table typed with blanks). The windows fill in the rest.
 
-#include "common/calcwindow.h"
+#include "calcwindow.h"
 
 class ToroidWindow : public CalcWindow {
 protected:
