@@ -128,13 +128,6 @@ Label::Label(QWidget* parent) : QLabel(parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void Label::setText(const QString& text)
-{
-    if (text == QLabel::text())
-        return;
-    QLabel::setText(text);
-    labellayout::textChanged(this);
-}
 
 void Label::click()
 {
@@ -144,9 +137,12 @@ void Label::click()
 
 void Label::setText(const QString& text)
 {
-    QLabel::setText(text);
     if (openingStateOf(this))
         openingText_ = text;
+    if (text == QLabel::text())
+        return;
+    QLabel::setText(text);
+    labellayout::textChanged(this);
 }
 
 void Label::setVisible(bool visible)
@@ -158,8 +154,10 @@ void Label::setVisible(bool visible)
 
 void Label::showOpeningState()
 {
-    if (text() != openingText_)
+    if (text() != openingText_) {
         QLabel::setText(openingText_);
+        labellayout::textChanged(this);
+    }
     if (isHidden() == openingShown_)
         QLabel::setVisible(openingShown_);
 }

@@ -97,14 +97,12 @@ class Label : public QLabel {
 
 public:
     explicit Label(QWidget* parent);
-    // The text, as QLabel's; the rules of the label's container follow the new text.
-    void setText(const QString& text);
-    void clear() { setText(QString()); }
     void onClick(std::function<void()> handler) { click_ = std::move(handler); }
     void click();
 
     // The label remembers what it shows at opening (its text and whether it is shown), with what
     // the choices write into it since, so that a keystroke that meets a fault can put a result back.
+    // The text is set as QLabel's; the rules of the label's container follow the new text.
     void setText(const QString& text);
     void clear() { setText(QString()); }
     void setVisible(bool visible) override;
