@@ -70,4 +70,6 @@ protected:
 private:
     virtual void calcola() = 0;
     Label* onSketch(const QString& name, Twips at, QWidget* sketch);
+    // A value label read as a part: its value and its unit.
+    static ShownPart shownPart(const Label* l);
 };
