@@ -267,8 +267,10 @@ public:
         cmbserie->onClick([this] { chooseSeries(); });
         txttolleranza->onChange([this] { forgetBuilds(); });
         cmdsimula->onClick([this] { simulate(); });
+        // The figures of two circuits take several lines.
+        lblresa->setWordWrap(true);
         // Nothing to build until a calculator sends its circuit.
-        for (QWidget* w : std::initializer_list<QWidget*>{cmbserie, txttolleranza, cmdsimula, lstparti})
+        for (QWidget* w : std::initializer_list<QWidget*>{cmbserie, lbltolleranza, txttolleranza, cmdsimula, lstparti})
             w->setEnabled(false);
     }
 
@@ -289,7 +291,7 @@ public:
         if (!drawer)
             cmbserie->setCurrentIndex(0);
         cmbserie->setEnabled(drawer);
-        for (QWidget* w : std::initializer_list<QWidget*>{txttolleranza, cmdsimula, lstparti})
+        for (QWidget* w : std::initializer_list<QWidget*>{lbltolleranza, txttolleranza, cmdsimula, lstparti})
             w->setEnabled(true);
         lbltitolo->setText(r.title);
         lbltaglio->setText(computed_.found);
