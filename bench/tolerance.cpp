@@ -227,12 +227,13 @@ void inTheWindow(int runs)
         auto* resa = window->findChild<Label*>(QStringLiteral("lblresa"));
         const auto settle = [] { QCoreApplication::processEvents(); };
         if (series->isEnabled()) {
-            // From "valori calcolati" to E12 and back, each change timed with the repaint it causes.
+            // From E12 to E24 and back, each change timed with the repaint it causes: the curve of
+            // the standard values worked out anew every time.
             int next = 2;
             time((QByteArray(c.name) + ", series").constData(), runs, [&] {
                 series->select(next);
                 settle();
-                next = next == 2 ? 0 : 2;
+                next = next == 2 ? 3 : 2;
             });
             series->select(2);
             settle();
