@@ -36,6 +36,18 @@ void ResponsePlot::setCurves(const std::vector<Curve>& curves)
     update();
 }
 
+void ResponsePlot::setDashedCurves(const std::vector<Curve>& curves)
+{
+    dashed_ = curves;
+    update();
+}
+
+void ResponsePlot::setBands(const std::vector<Band>& bands)
+{
+    bands_ = bands;
+    update();
+}
+
 void ResponsePlot::setMarkers(const std::vector<Marker>& markers)
 {
     markers_ = markers;
@@ -59,6 +71,8 @@ void ResponsePlot::setNotes(const QStringList& lines)
 void ResponsePlot::clear()
 {
     curves_.clear();
+    dashed_.clear();
+    bands_.clear();
     markers_.clear();
     notes_.clear();
     hasLevel_ = false;
@@ -239,6 +253,23 @@ void ResponsePlot::render(QPainter& p, const QSize& size) const
 
     p.save();
     p.setClipRect(a.adjusted(-1, -1, 1, 1));
+    // A value as drawn: a deep notch leaves through the bottom of a linear axis.
+    const auto drawnY = [&](Real y) { return yPixel(axes_.yLog ? y : std::max(y, axes_.yFrom - axes_.yStep), a); };
+    // The bands, under the lines: between the low values, left to right, and the high ones back.
+    for (std::size_t c = 0; c < bands_.size(); ++c) {
+        if (bands_[c].empty())
+            continue;
+        QPainterPath band;
+        band.moveTo(xPixel(bands_[c].front().x, a), drawnY(bands_[c].front().low));
+        for (const BandPoint& b : bands_[c])
+            band.lineTo(xPixel(b.x, a), drawnY(b.low));
+        for (auto b = bands_[c].rbegin(); b != bands_[c].rend(); ++b)
+            band.lineTo(xPixel(b->x, a), drawnY(b->high));
+        band.closeSubpath();
+        QColor tint = curveColours[c % 3];
+        tint.setAlpha(60);
+        p.fillPath(band, tint);
+    }
     // The reference level.
     if (hasLevel_) {
         QPen dashed(levelColour, 1.2, Qt::DashLine);
@@ -261,23 +292,27 @@ void ResponsePlot::render(QPainter& p, const QSize& size) const
             tx = px - w - h * 0.25;
         p.drawText(QPointF(tx, ty), markers_[i].text);
     }
-    // The curves, clipped to the area (a deep notch leaves through the bottom).
-    for (std::size_t c = 0; c < curves_.size(); ++c) {
+    // The curves, clipped to the area (a deep notch leaves through the bottom); the dashed ones first,
+    // so that where both run together the solid one shows.
+    const auto drawCurve = [&](const Curve& curve, const QPen& pen) {
         QPainterPath path;
         bool first = true;
-        for (const twoport::Point& pt : curves_[c].points) {
-            const Real y = axes_.yLog ? pt.y : std::max(pt.y, axes_.yFrom - axes_.yStep);
-            const QPointF q(xPixel(pt.x, a), yPixel(y, a));
+        for (const twoport::Point& pt : curve.points) {
+            const QPointF q(xPixel(pt.x, a), drawnY(pt.y));
             if (first)
                 path.moveTo(q);
             else
                 path.lineTo(q);
             first = false;
         }
-        p.setPen(QPen(curveColours[c % 3], 2));
+        p.setPen(pen);
         p.setBrush(Qt::NoBrush);
         p.drawPath(path);
-    }
+    };
+    for (std::size_t c = 0; c < dashed_.size(); ++c)
+        drawCurve(dashed_[c], QPen(curveColours[c % 3], 1.6, Qt::DashLine));
+    for (std::size_t c = 0; c < curves_.size(); ++c)
+        drawCurve(curves_[c], QPen(curveColours[c % 3], 2));
     p.restore();
 
     if (!box.isEmpty()) {

@@ -2,7 +2,9 @@
 // A frequency-response graph: a logarithmic frequency axis, a linear axis of decibels (or of any
 // quantity, on a linear or a logarithmic axis), a grid with ticks written in the regional number format, the curves, the
 // design frequencies marked, a dashed reference level (the -3 dB line) and notes written on the
-// plot. Under the mouse it reads the frequency and the value of the first curve there.
+// plot; beside each curve, a dashed one (the same circuit from standard parts) and a shaded band
+// (where most builds of it lie). Under the mouse it reads the frequency and the value of the first
+// curve there.
 
 #include "real.h"
 #include "twoport.h"
@@ -39,8 +41,20 @@ public:
         QString text;
     };
 
+    // At one frequency, the band a curve's builds lie in.
+    struct BandPoint {
+        Real x;
+        Real low;
+        Real high;
+    };
+    using Band = std::vector<BandPoint>; // frequencies rising
+
     void setAxes(const Axes& axes);
     void setCurves(const std::vector<Curve>& curves);
+    // Dashed curves, each in the colour of the curve of the same place; none for an empty list.
+    void setDashedCurves(const std::vector<Curve>& curves);
+    // Shaded bands under the curves, each in a light tint of the curve of the same place.
+    void setBands(const std::vector<Band>& bands);
     void setMarkers(const std::vector<Marker>& markers);
     // A dashed horizontal line with its caption; none when the text is empty.
     void setLevel(Real y, const QString& text);
@@ -50,6 +64,8 @@ public:
 
     const Axes& axes() const { return axes_; }
     const std::vector<Curve>& curves() const { return curves_; }
+    const std::vector<Curve>& dashedCurves() const { return dashed_; }
+    const std::vector<Band>& bands() const { return bands_; }
     // The readout for a frequency: "10,25 MHz   -3,12 dB", the value read on the first curve.
     QString readout(Real x) const;
     // What the readout shows now (empty with the mouse away from the plot area).
@@ -75,6 +91,8 @@ private:
 
     Axes axes_;
     std::vector<Curve> curves_;
+    std::vector<Curve> dashed_;
+    std::vector<Band> bands_;
     std::vector<Marker> markers_;
     bool hasLevel_ = false;
     Real level_ = 0;

@@ -123,6 +123,9 @@ void FilterCellWindow::showResults(const QString& inductance, const QString& cap
                   + formatGeneral(*C) + " pF";
         r.traces.push_back({cellName, cell(*L / 1e6, *C / 1e12)});
         r.ends = {Z, Z};
+        r.traces.back().parts = shownParts(circuitOf(r, r.traces.back()), [&](tolerance::Kind k) {
+            return k == tolerance::Kind::L ? ShownPart{inductance, microSign + "H"} : ShownPart{capacitance, "pF"};
+        });
         r.markers = {{f, "taglio " + formatGeneral(f) + " MHz"}};
         r.from = f / 10;
         r.to = f * 10;

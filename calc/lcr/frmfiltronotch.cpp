@@ -76,11 +76,12 @@ public:
 
 private:
     // The resistor T (R, the pair of C across, R) beside the capacitor T (C, the pair of R across, C).
+    // Each pair is two parts side by side, as built: two shunt branches at the same junction.
     std::vector<ResponseRequest::Trace> cells(Real C, Real R) const override
     {
         using namespace twoport;
-        return {{"doppio T", {series(R, 0, 0), shunt(0, 0, 2 * C), series(R, 0, 0)},
-                 {series(0, 0, C), shunt(R / 2, 0, 0), series(0, 0, C)}}};
+        return {{"doppio T", {series(R, 0, 0), shunt(0, 0, C), shunt(0, 0, C), series(R, 0, 0)},
+                 {series(0, 0, C), shunt(R, 0, 0), shunt(R, 0, 0), series(0, 0, C)}}};
     }
     bool notch() const override { return true; }
 

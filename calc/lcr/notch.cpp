@@ -121,6 +121,15 @@ NotchWindow::NotchWindow(const QString& title, const Texts& texts) : CalcWindow(
     cmdcalcola->onClick([this] { calcola(); });
 }
 
+// "153,85 pF x 2" is 153,85 pF: the value, then its unit, then how many there are.
+ShownPart NotchWindow::shownPart(const Label* l)
+{
+    const QStringList words = l->text().split(' ', Qt::SkipEmptyParts);
+    if (words.size() < 2)
+        return {};
+    return {words[0], words[1]};
+}
+
 std::optional<NotchWindow::Inputs> NotchWindow::inputs(Real scale)
 {
     const Real R = readNumber(txtr->text());
@@ -154,6 +163,15 @@ void NotchWindow::offerResponse(Real R, Real f1, Real f2, const QString& unit, R
         r.traces.push_back({"PI GRECO", {shunt(0, v.piShuntL, v.piShuntC), seriesParallel(0, v.piTankL, v.piTankC),
                                          shunt(0, v.piShuntL, v.piShuntC)}});
         r.ends = {R, R};
+        // The parts as the sketches show them: a value "x 2" is two parts, one in each place.
+        const ShownPart tankL = shownPart(lbltl1), tankC = shownPart((*lbltc1)(0)), shuntL = shownPart(lbltl2),
+                        shuntC = shownPart(lbltc2);
+        r.traces[0].parts =
+            shownParts(circuitOf(r, r.traces[0]), {tankL, tankC, shuntL, shuntC, tankL, tankC});
+        const ShownPart armL = shownPart(lblpl2), armC = shownPart(lblpc2), middleL = shownPart(lblpl1),
+                        middleC = shownPart(lblpc1);
+        r.traces[1].parts =
+            shownParts(circuitOf(r, r.traces[1]), {armL, armC, middleL, middleC, armL, armC});
         r.markers = {{f1, formatGeneral(f1) + " " + unit}, {f2, formatGeneral(f2) + " " + unit}};
         // A decade at least, the notch a third of the way in: the notes go on the right.
         const Real f0 = sqrt(f1 * f2);

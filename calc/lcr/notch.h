@@ -69,4 +69,6 @@ protected:
 
 private:
     virtual void calcola() = 0;
+    // A value label read as a part: its value and its unit.
+    static ShownPart shownPart(const Label* l);
 };

@@ -72,6 +72,10 @@ void RcFilterWindow::calcola()
         r.unitHertz = 1;
         r.traces = cells(C, Rv);
         r.ends = {0, 0};
+        for (ResponseRequest::Trace& t : r.traces)
+            t.parts = shownParts(circuitOf(r, t), [&](tolerance::Kind k) {
+                return k == tolerance::Kind::C ? ShownPart{formatGeneral(d.nanofarad), "nF"} : ShownPart{R, "Kohm"};
+            });
         r.markers = {{d.frequency, (notch() ? "centro " : "taglio ") + formatGeneral(d.frequency) + " Hz"}};
         r.notch = notch();
         r.from = d.frequency / 10;

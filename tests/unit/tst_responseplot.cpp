@@ -1,9 +1,11 @@
 // The response graph's numbers: values with four figures, losses in hundredths, and the cursor
-// readout read on the curve between its samples.
+// readout read on the curve between its samples; the band of the builds shaded where they lie.
 
 #include "common/numbers.h"
 #include "common/responseplot.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 
 class TestResponsePlot : public QObject {
@@ -79,6 +81,41 @@ private slots:
     {
         ResponsePlot plot;
         QCOMPARE(plot.readout(5), QString());
+    }
+
+    // A band from -30 to -10 dB over the whole axis, on a graph from 0 to -60 dB: tinted between,
+    // not above nor below.
+    void bandIsShadedBetweenItsValues()
+    {
+        ResponsePlot plot;
+        ResponsePlot::Axes axes;
+        axes.xFrom = 1;
+        axes.xTo = 100;
+        plot.setAxes(axes);
+        plot.setCurves({{"curva", {{1, -50}, {100, -50}}}});
+        plot.setBands({{{1, -30, -10}, {10, -30, -10}, {100, -30, -10}}});
+        const QSize size(600, 400);
+        QImage image(size, QImage::Format_ARGB32);
+        QPainter p(&image);
+        plot.render(p, size);
+        p.end();
+        // Find the plot area's frame down the middle: the first and last dark pixels of the column.
+        const int x = size.width() * 2 / 3;
+        int top = -1, bottom = -1;
+        for (int y = 0; y < size.height(); ++y)
+            if (qGray(image.pixel(x, y)) < 60) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+            }
+        QVERIFY(top >= 0 && bottom > top + 100);
+        const auto at = [&](double dB) { return image.pixel(x, int(top + (bottom - top) * -dB / 60.0)); };
+        // A tint of the first curve's blue inside, none outside (where a grid line may be grey).
+        const auto tinted = [](QRgb c) { return qBlue(c) > qRed(c) + 10; };
+        QVERIFY(tinted(at(-15)));
+        QVERIFY(tinted(at(-25)));
+        QVERIFY(!tinted(at(-5)));
+        QVERIFY(!tinted(at(-35)));
     }
 };
 
