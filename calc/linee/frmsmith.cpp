@@ -402,12 +402,18 @@ private:
         Value& v = values_[std::size_t(which)];
         if (std::size_t(which) >= network_.elements.size())
             return;
-        const std::optional<Real> now = fieldValue(v);
+        const std::optional<Real> now = matching::withoutFault([&] { return fieldValue(v); }).value_or(std::nullopt);
         if (!now || *now <= 0)
             return;
-        const Real nudged = roundSignificant(*now / v.unit.scale * factor, 5);
-        v.written = formatForTyping(nudged);
-        v.exact = nudged * v.unit.scale;
+        try {
+            const Real nudged = roundSignificant(*now / v.unit.scale * factor, 5);
+            v.written = formatForTyping(nudged);
+            v.exact = nudged * v.unit.scale;
+        } catch (const ArithmeticFault&) {
+            clearResults();
+            lblnota->setText(outOfRange);
+            return;
+        }
         v.field->setText(v.written); // its Change follows
     }
 
@@ -685,7 +691,7 @@ private:
     TextBox* txtz0 = textBox("txtz0", {3600, 600, 1800, 315}, nullptr, "50");
     Label* Label3 = label("Label3", "CARICO - RESISTENZA in Ohm", {120, 1050, 3360, 255});
     TextBox* txtr = textBox("txtr", {3600, 1020, 1800, 315});
-    Label* Label4 = label("Label4", "CARICO - REATTANZA in Ohm (+ induttiva, - capacitiva)", {120, 1410, 3360, 480});
+    Label* Label4 = label("Label4", "CARICO - REATTANZA in Ohm (+ induttiva, - capacitiva)", {120, 1350, 3360, 480});
     TextBox* txtx = textBox("txtx", {3600, 1440, 1800, 315});
     Combo* cmbbanda = combo("cmbbanda", {120, 1980, 2400, 330});
     Combo* cmbregione = combo("cmbregione", {2640, 1980, 2760, 330});
