@@ -258,11 +258,11 @@ void SmithChart::render(QPainter& p, const QSize& size) const
         p.setBrush(Qt::white);
         p.drawEllipse(high, h * 0.25, h * 0.25);
         p.setBrush(Qt::NoBrush);
-        const auto caption = [&](QPointF point, const QString& text) {
+        const auto caption = [&](QPointF point, QPointF other, const QString& text) {
             const double w = fm.horizontalAdvance(text);
-            // Outward from the centre, so that the caption leaves the trace.
-            const double dx = point.x() >= c.x() ? h * 0.4 : -w - h * 0.4;
-            const double dy = point.y() >= c.y() ? h : -h * 0.3;
+            // Beyond the end, away from the other end, so that the caption leaves the trace.
+            const double dx = point.x() < other.x() ? -w - h * 0.4 : h * 0.4;
+            const double dy = point.y() < other.y() ? -h * 0.3 : h;
             // Inside the widget, however near the rim the end lies.
             const double left = std::clamp(point.x() + dx, 1.0, std::max(1.0, size.width() - w - 1));
             const QRectF box(left, point.y() + dy - fm.ascent(), w, h);
@@ -270,8 +270,8 @@ void SmithChart::render(QPainter& p, const QSize& size) const
             p.drawText(QPointF(box.left(), box.top() + fm.ascent()), text);
         };
         p.setPen(traceColour);
-        caption(low, lowEnd_);
-        caption(high, highEnd_);
+        caption(low, high, lowEnd_);
+        caption(high, low, highEnd_);
     }
 
     // The network's path: arc by arc from the load to the centre.
