@@ -140,6 +140,7 @@ const std::vector<MenuEntry>& menuEntries()
     {"mnulinee", "Induttanza linee", "Induttanza linea unifilare", "mnuindunifilare", "frmlineaunifilare", ShowAs::Modal},
     {"mnulinee", "Induttanza linee", "Induttanza linea bifilare", "mnuindbifilare", "frmlineabifilare", ShowAs::Modal},
     {"mnulinee", "", "Lung.Elettrica", "mnulunghezza", "frmlungelettrica", ShowAs::Modal},
+    {"mnulinee", "", "Carta di Smith", "mnusmith", "frmsmith", ShowAs::Modeless, "smith adattamento matching vna"},
     {"mnucapacità", "", "Cond. serie e parallelo", "mnucondensatori", "frmcondensatori", ShowAs::Modal},
     {"mnucapacità", "", "Condensatori anti ripple", "mnuripple", "frmripple", ShowAs::Modal},
     {"mnucapacità", "", "Condens.per duplicatori", "mnucondduplica", "frmduplicatori", ShowAs::Modal},

@@ -2,6 +2,7 @@
 // memory the windows take, on this machine, against a bare Qt 6 program.
 //
 //   velsarino-bench [starts]   (default 21 starts of each program)
+//   velsarino-bench --smith    the matching bench alone (frmsmith: a change, a repaint, a file)
 //
 // Everything runs headless (QT_QPA_PLATFORM=offscreen). The in-process parts run in children of
 // the benchmark, started from its own executable with --windows and --all-open, so that each
@@ -9,13 +10,22 @@
 
 #include "app/startup.h"
 #include "common/calcwindow.h"
+#include "common/handlers.h"
 #include "common/registry.h"
+#include "common/savefile.h"
 #include "common/windowmanager.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFile>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cmath>
+#include <complex>
 
 #include <algorithm>
 #include <cstdio>
@@ -292,6 +302,96 @@ int allOpenMode(int argc, char** argv)
     return unpainted ? 1 : 0;
 }
 
+// A NanoVNA-like file of a 40 m vertical: `points` points from 1 to 30 MHz, S11 as RI against 50
+// ohm, the antenna a series R, L, C resonant at 7.1 MHz.
+bool writeAntennaFile(const QString& path, int points)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream out(&file);
+    out << "! 40 m vertical, " << points << " points\n# Hz S RI R 50\n";
+    const double pi = 3.14159265358979323846;
+    const double L = 10e-6, f0 = 7.1e6, C = 1 / (4 * pi * pi * f0 * f0 * L);
+    for (int i = 0; i < points; ++i) {
+        const double f = 1e6 + (30e6 - 1e6) * i / (points - 1);
+        const double w = 2 * pi * f;
+        const std::complex<double> z(30, w * L - 1 / (w * C));
+        const std::complex<double> g = (z - 50.0) / (z + 50.0);
+        out << qint64(std::llround(f)) << ' ' << QString::number(g.real(), 'f', 6) << ' '
+            << QString::number(g.imag(), 'f', 6) << '\n';
+    }
+    return true;
+}
+
+// Times a step `times` times and returns the milliseconds of each.
+template <class Step> std::vector<double> timed(int times, Step step)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < times; ++i) {
+        QElapsedTimer t;
+        t.start();
+        step(i);
+        ms.push_back(double(t.nsecsElapsed()) * 1e-6);
+    }
+    return ms;
+}
+
+void printTimes(const char* what, const std::vector<double>& ms)
+{
+    const Summary s = summarise(ms);
+    std::printf("  %-58s median %7.3f ms  min %7.3f  max %7.3f\n", what, s.med, s.min, s.max);
+}
+
+// --smith: the matching bench as the user drives it. A change of an input recomputes the networks,
+// the band trace (401 points), the curve below the chart and the band results; a nudge of a value
+// does the same for one network; the window repaints; a 10,000-point Touchstone file loads.
+int smithMode(int argc, char** argv)
+{
+    Program program(argc, argv);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("antenna-10000.s1p"));
+    if (!dir.isValid() || !writeAntennaFile(file, 10000))
+        return 1;
+    CalcWindow* w = openAndPaint(QStringLiteral("frmsmith"), program.watch);
+    if (!w)
+        return 1;
+    const auto field = [w](const char* name) { return w->findChild<TextBox*>(QString::fromLatin1(name)); };
+    const auto set = [](TextBox* box, const QString& text) { HandlerContext::run([&] { box->setText(text); }); };
+    set(field("txtfrequenza"), QStringLiteral("7.05"));
+    set(field("txtr"), QStringLiteral("20"));
+    set(field("txtx"), QStringLiteral("-100"));
+    auto* band = w->findChild<Combo*>(QStringLiteral("cmbbanda"));
+    const int forty = band->findText(QStringLiteral("40 m"));
+    band->setCurrentIndex(forty);
+    emit band->activated(forty);
+    settle();
+    const int runs = 201;
+    auto* rows = w->findChild<ListBox*>(QStringLiteral("lstsoluzioni"));
+    auto* edges = w->findChild<Label*>(QStringLiteral("lblros"));
+    std::printf("\nMatching bench (frmsmith), 20 - j100 ohm at 7.05 MHz (%d networks), 40 m band, %d runs each:\n",
+                rows->count(), runs);
+    std::printf("  %s\n", qPrintable(edges->text()));
+    printTimes("change of the reactance (design, trace, curve, results)", timed(runs, [&](int i) {
+        set(field("txtx"), i % 2 ? QStringLiteral("-100") : QStringLiteral("-101"));
+    }));
+    TextBox* value = field("txtvalore1");
+    printTimes("nudge of a value by 1 % (trace, curve, results)", timed(runs, [&](int i) {
+        QKeyEvent key(QEvent::KeyPress, i % 2 ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier);
+        QApplication::sendEvent(value, &key);
+    }));
+    printTimes("repaint of the whole window", timed(runs, [&](int) { w->repaint(); }));
+    // Every control painted afresh into an image, the chart and the curve included.
+    printTimes("whole window painted into an image (grab)", timed(runs, [&](int) { w->grab(); }));
+    QWidget* chart = w->findChild<QWidget*>(QStringLiteral("picsmith"));
+    printTimes("repaint of the chart alone", timed(runs, [&](int) { chart->repaint(); }));
+    setOpenFileChooser([file](QWidget*, const QString&) { return file; });
+    auto* load = w->findChild<Button*>(QStringLiteral("cmdfile"));
+    printTimes("10,000-point Touchstone file loaded (read, design, results)", timed(21, [&](int) { load->click(); }));
+    std::fflush(stdout);
+    return 0;
+}
+
 void printRow(const char* name, const Summary& wall, const Summary& cpu)
 {
     std::printf("  %-11s wall median %6.1f ms  min %6.1f  max %6.1f   CPU median %6.1f ms  min %6.1f  max %6.1f\n",
@@ -308,6 +408,8 @@ int main(int argc, char** argv)
     }
     if (argc > 1 && std::strcmp(argv[1], "--all-open") == 0)
         return allOpenMode(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--smith") == 0)
+        return smithMode(argc, argv);
 
     const int starts = argc > 1 ? std::max(std::atoi(argv[1]), 1) : 21;
     const std::string self = "/proc/self/exe";
@@ -361,6 +463,9 @@ int main(int argc, char** argv)
     const Run windows = runProcess({me, "--windows", "20"}, false);
     if (windows.status != 0)
         std::printf("  the window run ended with status %d\n", windows.status);
+    const Run smith = runProcess({me, "--smith"}, false);
+    if (smith.status != 0)
+        std::printf("  the matching bench run ended with status %d\n", smith.status);
     std::printf("\nTotal time of the benchmark: %.1f s\n", double(total.elapsed()) / 1e3);
-    return faults || all.status || windows.status ? 1 : 0;
+    return faults || all.status || windows.status || smith.status ? 1 : 0;
 }

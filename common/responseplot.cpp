@@ -13,6 +13,7 @@ const QColor curveColours[] = {QColor(0, 70, 170), QColor(190, 40, 30), QColor(0
 const QColor gridColour(215, 215, 215);
 const QColor levelColour(200, 110, 0);
 const QColor markerColour(120, 0, 140);
+const QColor shadeColour(255, 236, 180);
 
 double lg(Real v) { return log10(v).value(); }
 } // namespace
@@ -56,9 +57,22 @@ void ResponsePlot::setMarkers(const std::vector<Marker>& markers)
 
 void ResponsePlot::setLevel(Real y, const QString& text)
 {
-    hasLevel_ = !text.isEmpty();
-    level_ = y;
-    levelText_ = text;
+    levels_.clear();
+    if (!text.isEmpty())
+        levels_.push_back({y, text});
+    update();
+}
+
+void ResponsePlot::setLevels(const std::vector<Level>& levels)
+{
+    levels_ = levels;
+    update();
+}
+
+void ResponsePlot::setShade(Real from, Real to)
+{
+    shadeFrom_ = from;
+    shadeTo_ = to;
     update();
 }
 
@@ -75,7 +89,8 @@ void ResponsePlot::clear()
     bands_.clear();
     markers_.clear();
     notes_.clear();
-    hasLevel_ = false;
+    levels_.clear();
+    shadeFrom_ = shadeTo_ = 0;
     readout_.clear();
     update();
 }
@@ -105,7 +120,8 @@ QString ResponsePlot::readout(Real x) const
     if (curves_.empty() || curves_.front().points.empty())
         return QString();
     const auto& pts = curves_.front().points;
-    // Straight between the samples on the logarithmic axis.
+    // Straight between the samples on the axis as drawn.
+    const auto position = [this](Real v) { return axes_.xLog ? log10(v) : v; };
     Real y = pts.front().y;
     if (x >= pts.back().x) {
         y = pts.back().y;
@@ -113,7 +129,7 @@ QString ResponsePlot::readout(Real x) const
         for (std::size_t i = 1; i < pts.size(); ++i) {
             if (pts[i].x < x)
                 continue;
-            const Real t = (log10(x) - log10(pts[i - 1].x)) / (log10(pts[i].x) - log10(pts[i - 1].x));
+            const Real t = (position(x) - position(pts[i - 1].x)) / (position(pts[i].x) - position(pts[i - 1].x));
             y = x <= pts.front().x ? pts.front().y : pts[i - 1].y + (pts[i].y - pts[i - 1].y) * t;
             break;
         }
@@ -137,9 +153,67 @@ QRectF ResponsePlot::plotArea(const QSize& size, const QFontMetricsF& fm) const
 
 double ResponsePlot::xPixel(Real x, const QRectF& a) const
 {
+    if (!axes_.xLog)
+        return a.left() + ((x - axes_.xFrom) / (axes_.xTo - axes_.xFrom)).value() * a.width();
     const double from = lg(axes_.xFrom);
     const double to = lg(axes_.xTo);
     return a.left() + (lg(x) - from) / (to - from) * a.width();
+}
+
+Real ResponsePlot::xAt(double pixel, const QRectF& a) const
+{
+    const Real t = (pixel - a.left()) / a.width();
+    if (!axes_.xLog)
+        return axes_.xFrom + (axes_.xTo - axes_.xFrom) * t;
+    return pow(10, log10(axes_.xFrom) + (log10(axes_.xTo) - log10(axes_.xFrom)) * t);
+}
+
+void ResponsePlot::drawFrequencyGrid(QPainter& p, const QRectF& a, const QSize& size) const
+{
+    const QFontMetricsF fm(p.font());
+    const double h = fm.height();
+    QPen grid(gridColour, 1);
+    grid.setCosmetic(true);
+    const auto tick = [&](Real x, bool strong, bool labelled) {
+        const double px = xPixel(x, a);
+        grid.setColor(strong ? gridColour.darker(125) : gridColour);
+        p.setPen(grid);
+        p.drawLine(QPointF(px, a.top()), QPointF(px, a.bottom()));
+        p.setPen(Qt::black);
+        p.drawLine(QPointF(px, a.bottom()), QPointF(px, a.bottom() + (strong ? h * 0.35 : h * 0.2)));
+        if (labelled) {
+            const QString t = formatGeneral(x);
+            const double w = fm.horizontalAdvance(t);
+            p.drawText(QPointF(std::clamp(px - w / 2, 0.0, size.width() - w), a.bottom() + h * 0.4 + fm.ascent()), t);
+        }
+    };
+    if (!axes_.xLog) {
+        // Round steps of 1, 2 or 5 times a power of ten, as many as the labels leave room for.
+        const Real span = axes_.xTo - axes_.xFrom;
+        const double room = std::max(2.0, a.width() / (fm.horizontalAdvance(formatGeneral(axes_.xTo)) + h * 2));
+        Real step = pow(10, floorNumber(log10(span / room)));
+        for (int m : {1, 2, 5, 10})
+            if (span / (step * m) <= room) {
+                step = step * m;
+                break;
+            }
+        for (Real k = -floorNumber(-axes_.xFrom / step); k * step <= axes_.xTo * (1 + 1e-12); k = k + 1)
+            tick(roundFixed(k * step, 6), false, true);
+        return;
+    }
+    // 1, 2 and 5 of every decade, all labelled when there is room, otherwise the decades alone.
+    const int firstDecade = int(std::floor(lg(axes_.xFrom)));
+    const int lastDecade = int(std::ceil(lg(axes_.xTo)));
+    const double decadeWidth = a.width() / (lg(axes_.xTo) - lg(axes_.xFrom));
+    const bool labelAll = decadeWidth > fm.horizontalAdvance(QStringLiteral("0000 0000 0000"));
+    for (int d = firstDecade; d <= lastDecade; ++d) {
+        for (int m = 1; m <= 9; ++m) {
+            const Real x = Real(m) * pow(10, d);
+            if (x < axes_.xFrom * 0.9999 || x > axes_.xTo * 1.0001)
+                continue;
+            tick(x, m == 1, m == 1 || ((m == 2 || m == 5) && labelAll));
+        }
+    }
 }
 
 double ResponsePlot::yPixel(Real y, const QRectF& a) const
@@ -163,32 +237,16 @@ void ResponsePlot::render(QPainter& p, const QSize& size) const
     const QRectF a = plotArea(size, fm);
     const double h = fm.height();
 
-    // Grid and ticks of the frequency axis: 1, 2 and 5 of every decade, all labelled when there is
-    // room, otherwise the decades alone.
-    const int firstDecade = int(std::floor(lg(axes_.xFrom)));
-    const int lastDecade = int(std::ceil(lg(axes_.xTo)));
-    const double decadeWidth = a.width() / (lg(axes_.xTo) - lg(axes_.xFrom));
-    const bool labelAll = decadeWidth > fm.horizontalAdvance(QStringLiteral("0000 0000 0000"));
+    // The band, under everything else.
+    if (shadeFrom_ < shadeTo_) {
+        const double left = std::clamp(xPixel(std::max(shadeFrom_, axes_.xFrom), a), a.left(), a.right());
+        const double right = std::clamp(xPixel(std::min(shadeTo_, axes_.xTo), a), a.left(), a.right());
+        p.fillRect(QRectF(left, a.top(), right - left, a.height()), shadeColour);
+    }
+    // Grid and ticks of the frequency axis.
+    drawFrequencyGrid(p, a, size);
     QPen grid(gridColour, 1);
     grid.setCosmetic(true);
-    for (int d = firstDecade; d <= lastDecade; ++d) {
-        for (int m = 1; m <= 9; ++m) {
-            const Real x = Real(m) * pow(10, d);
-            if (x < axes_.xFrom * 0.9999 || x > axes_.xTo * 1.0001)
-                continue;
-            const double px = xPixel(x, a);
-            grid.setColor(m == 1 ? gridColour.darker(125) : gridColour);
-            p.setPen(grid);
-            p.drawLine(QPointF(px, a.top()), QPointF(px, a.bottom()));
-            p.setPen(Qt::black);
-            p.drawLine(QPointF(px, a.bottom()), QPointF(px, a.bottom() + (m == 1 ? h * 0.35 : h * 0.2)));
-            if (m == 1 || ((m == 2 || m == 5) && labelAll)) {
-                const QString t = formatGeneral(x);
-                const double w = fm.horizontalAdvance(t);
-                p.drawText(QPointF(std::clamp(px - w / 2, 0.0, size.width() - w), a.bottom() + h * 0.4 + fm.ascent()), t);
-            }
-        }
-    }
     // The other axis: steps on a linear one, 1, 2 and 5 of every decade on a logarithmic one.
     std::vector<std::pair<Real, bool>> yTicks; // value, labelled
     if (axes_.yLog) {
@@ -270,13 +328,13 @@ void ResponsePlot::render(QPainter& p, const QSize& size) const
         tint.setAlpha(60);
         p.fillPath(band, tint);
     }
-    // The reference level.
-    if (hasLevel_) {
+    // The reference levels.
+    for (const Level& level : levels_) {
         QPen dashed(levelColour, 1.2, Qt::DashLine);
         p.setPen(dashed);
-        const double py = yPixel(level_, a);
+        const double py = yPixel(level.y, a);
         p.drawLine(QPointF(a.left(), py), QPointF(a.right(), py));
-        p.drawText(QPointF(a.left() + h * 0.3, py - fm.descent() - 1), levelText_);
+        p.drawText(QPointF(a.left() + h * 0.3, py - fm.descent() - 1), level.text);
     }
     // The design frequencies.
     for (std::size_t i = 0; i < markers_.size(); ++i) {
@@ -354,9 +412,7 @@ void ResponsePlot::mouseMoveEvent(QMouseEvent* e)
         readout_.clear();
     } else {
         cursorX_ = int(pos.x());
-        const double t = (pos.x() - a.left()) / a.width();
-        const Real x = pow(10, log10(axes_.xFrom) + (log10(axes_.xTo) - log10(axes_.xFrom)) * t);
-        readout_ = readout(x);
+        readout_ = readout(xAt(pos.x(), a));
     }
     update();
 }

@@ -1,10 +1,10 @@
 #pragma once
-// A frequency-response graph: a logarithmic frequency axis, a linear axis of decibels (or of any
-// quantity, on a linear or a logarithmic axis), a grid with ticks written in the regional number format, the curves, the
-// design frequencies marked, a dashed reference level (the -3 dB line) and notes written on the
-// plot; beside each curve, a dashed one (the same circuit from standard parts) and a shaded band
-// (where most builds of it lie). Under the mouse it reads the frequency and the value of the first
-// curve there.
+// A frequency-response graph: a logarithmic frequency axis (or a linear one, for a band), a linear
+// axis of decibels (or of any quantity, on a linear or a logarithmic axis), a grid with ticks
+// written in the regional number format, the curves, the design frequencies marked, dashed
+// reference levels (the -3 dB line), a shaded span (a band) and notes written on the plot; beside
+// each curve, a dashed one (the same circuit from standard parts) and a shaded band (where most
+// builds of it lie). Under the mouse it reads the frequency and the value of the first curve there.
 
 #include "real.h"
 #include "twoport.h"
@@ -29,8 +29,9 @@ public:
         QString yTitle;   // "Attenuazione (dB)"
         QString xUnit;    // for the readout: "MHz"
         QString yUnit;    // "dB"
-        Real xFrom = 1;   // both above zero: the axis is logarithmic
+        Real xFrom = 1;   // both above zero on a logarithmic axis
         Real xTo = 10;
+        bool xLog = true; // a linear axis instead, with round steps chosen to fit
         Real yFrom = -60; // bottom
         Real yTo = 0;     // top
         Real yStep = 10;  // on a linear axis
@@ -58,6 +59,14 @@ public:
     void setMarkers(const std::vector<Marker>& markers);
     // A dashed horizontal line with its caption; none when the text is empty.
     void setLevel(Real y, const QString& text);
+    // Several of them at once.
+    struct Level {
+        Real y;
+        QString text;
+    };
+    void setLevels(const std::vector<Level>& levels);
+    // A span of the frequency axis shaded from top to bottom (a band); none when from >= to.
+    void setShade(Real from, Real to);
     // Lines written in the upper corner of the plot area.
     void setNotes(const QStringList& lines);
     void clear();
@@ -87,6 +96,8 @@ protected:
 private:
     QRectF plotArea(const QSize& size, const QFontMetricsF& fm) const;
     double xPixel(Real x, const QRectF& area) const;
+    Real xAt(double pixel, const QRectF& area) const;
+    void drawFrequencyGrid(QPainter& p, const QRectF& a, const QSize& size) const;
     double yPixel(Real y, const QRectF& area) const;
 
     Axes axes_;
@@ -94,9 +105,9 @@ private:
     std::vector<Curve> dashed_;
     std::vector<Band> bands_;
     std::vector<Marker> markers_;
-    bool hasLevel_ = false;
-    Real level_ = 0;
-    QString levelText_;
+    std::vector<Level> levels_;
+    Real shadeFrom_ = 0;
+    Real shadeTo_ = 0;
     QStringList notes_;
     QString readout_;
     int cursorX_ = -1;

@@ -3,23 +3,43 @@
 #include <QFileDialog>
 
 namespace {
-SaveFileChooser& chooser()
+SaveFileChooser& saveChooser()
 {
     static SaveFileChooser c;
+    return c;
+}
+
+OpenFileChooser& openChooser()
+{
+    static OpenFileChooser c;
     return c;
 }
 } // namespace
 
 QString chooseSaveFile(QWidget* parent, const QString& suggested, const QString& filter)
 {
-    if (chooser())
-        return chooser()(parent, suggested, filter);
+    if (saveChooser())
+        return saveChooser()(parent, suggested, filter);
     return QFileDialog::getSaveFileName(parent, QString(), suggested, filter);
 }
 
 SaveFileChooser setSaveFileChooser(SaveFileChooser c)
 {
-    SaveFileChooser old = chooser();
-    chooser() = std::move(c);
+    SaveFileChooser old = saveChooser();
+    saveChooser() = std::move(c);
+    return old;
+}
+
+QString chooseOpenFile(QWidget* parent, const QString& filter)
+{
+    if (openChooser())
+        return openChooser()(parent, filter);
+    return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+}
+
+OpenFileChooser setOpenFileChooser(OpenFileChooser c)
+{
+    OpenFileChooser old = openChooser();
+    openChooser() = std::move(c);
     return old;
 }

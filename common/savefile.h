@@ -1,6 +1,6 @@
 #pragma once
-// Where the user saves a file: the system's save dialog, replaceable so that tests and the
-// robustness sweep never wait for a dialog.
+// Where the user saves a file, or which file they open: the system's dialogs, replaceable so that
+// tests and the robustness sweep never wait for a dialog.
 
 #include <QString>
 
@@ -14,3 +14,10 @@ using SaveFileChooser = std::function<QString(QWidget* parent, const QString& su
 QString chooseSaveFile(QWidget* parent, const QString& suggested, const QString& filter);
 // Replaces the chooser (an empty one restores the system dialog); returns the old one.
 SaveFileChooser setSaveFileChooser(SaveFileChooser chooser);
+
+using OpenFileChooser = std::function<QString(QWidget* parent, const QString& filter)>;
+
+// The file the user chose to open, or an empty text when they cancelled.
+QString chooseOpenFile(QWidget* parent, const QString& filter);
+// Replaces the chooser (an empty one restores the system dialog); returns the old one.
+OpenFileChooser setOpenFileChooser(OpenFileChooser chooser);

@@ -5,6 +5,7 @@
 #include "common/numbers.h"
 #include "common/registry.h"
 #include "common/schematic.h"
+#include "common/smithrequest.h"
 #include "common/texts.h"
 
 #include <QPainter>
@@ -53,6 +54,12 @@ public:
             setFontStyle(result, 9, true);
         cmdcalcola->onClick([this] { calcola(); });
         cmdchiamabobine->onClick([this] { openCoilCalculator({180, 180}, {4100, 3000}); });
+        // The matching bench gets the case of the last CALCOLA, as long as the fields still hold it.
+        cmdsmith->setEnabled(false);
+        cmdsmith->setToolTip("la carta di Smith con i valori calcolati");
+        cmdsmith->onClick([this] { showSmith(this, lastCase_); });
+        for (TextBox* field : {txtfrequenza, txtresistenza, txtreattanza})
+            field->onChange([this] { cmdsmith->setEnabled(false); });
     }
 
 private:
@@ -81,6 +88,8 @@ private:
                           microSign + "HENRY " + L);
         lblparallelo->setText("LA REATTANZA PARALLELO E'+/- " + formatGeneral(floorNumber(Xp)) + " OHM PARI A " +
                               " pF " + formatGeneral(C));
+        lastCase_ = {f, 50, R, -X};
+        cmdsmith->setEnabled(true);
     }
 
     Label* lblcommento = label("lblcommento",
@@ -105,6 +114,8 @@ private:
     Button* cmdcalcola = button("cmdcalcola", "CALCOLA", {240, 4440, 1800, 450});
     Button* cmdchiamabobine = button("cmdchiamabobine", "COSTR.BOBINE", {2280, 4440, 2040, 450});
     Button* cmdesci = closeButton("cmdesci", "C H I U D I", {8040, 4440, 1800, 450});
+    Button* cmdsmith = button("cmdsmith", "SMITH", {240, 5010, 1800, 450});
+    SmithRequest lastCase_{};
 };
 
 REGISTER_WINDOW("frmreteadattamento", frmreteadattamento)

@@ -8,12 +8,14 @@
 #include "common/texts.h"
 #include "common/numbers.h"
 #include "common/registry.h"
+#include "common/smithrequest.h"
 
 class frmadattatoriLC : public CalcWindow {
 public:
     frmadattatoriLC() : CalcWindow("ADATTATORI AD INDUTTANZA - CAPACITA'")
     {
-        setSizeTwips(9120, 5160);
+        // Wide enough for SMITH beside CALCOLA, the column under CALCOLA being taken.
+        setSizeTwips(12720, 5160);
         txtinput->setToolTip("minore dell'impedenza output");
         txtoutput->setToolTip("maggiore dell'impedenza input");
         for (Label* end : {Label6, Label8})
@@ -22,6 +24,12 @@ public:
 
         cmdcalcola->onClick([this] { calcola(); });
         cmdchiamabobine->onClick([this] { openCoilCalculator({180, 180}, {4100, 3000}); });
+        // The matching bench gets the case of the last CALCOLA, as long as the fields still hold it.
+        cmdsmith->setEnabled(false);
+        cmdsmith->setToolTip("la carta di Smith con i valori calcolati");
+        cmdsmith->onClick([this] { showSmith(this, lastCase_); });
+        for (TextBox* field : {txtfrequenza, txtinput, txtoutput})
+            field->onChange([this] { cmdsmith->setEnabled(false); });
     }
 
 private:
@@ -56,10 +64,13 @@ private:
         lblC2->setText(formatFixed(C2, 1) + " pF");
         lblL1->setText(formatFixed(L1, 1) + microSign + "H");
         lblL2->setText(formatFixed(L2, 1) + microSign + "H");
+        lastCase_ = {f, Rin, Rout, 0};
+        cmdsmith->setEnabled(true);
     }
 
     void showNoValues()
     {
+        cmdsmith->setEnabled(false);
         lblC1->setText("C");
         lblL1->setText("L");
         lblL2->setText("L");
@@ -75,6 +86,8 @@ private:
     Button* cmdcalcola = button("cmdcalcola", "CALCOLA", {5400, 180, 3480, 420});
     Button* cmdchiamabobine = button("cmdchiamabobine", "COST.BOBINE", {5400, 660, 3480, 420});
     Button* cmdesci = closeButton("cmdesci", "E S C I", {5400, 1140, 3480, 420});
+    Button* cmdsmith = button("cmdsmith", "SMITH", {9000, 180, 3480, 420});
+    SmithRequest lastCase_{};
 
     // Series capacitor, shunt inductor. The pictures are 4200 x 1950: the series element stands at
     // 1575 on the top line, the shunt element at 2700 between the lines.

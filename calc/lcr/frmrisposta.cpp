@@ -7,6 +7,8 @@
 #include "common/calcwindow.h"
 #include "common/messages.h"
 #include "common/numbers.h"
+#include "common/saveimage.h"
+#include "common/texts.h"
 #include "common/registry.h"
 #include "common/response.h"
 #include "common/responseplot.h"
@@ -16,11 +18,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPainter>
-#include <QSvgGenerator>
 
 namespace {
-const QString imageNotSaved = QStringLiteral("IMPOSSIBILE SALVARE L'IMMAGINE");
 const QString toleranceOutOfRange = QStringLiteral("TOLLERANZA DA 0 A 50 %");
 constexpr int samples = 401; // 200 to the decade over two decades, both ends included
 constexpr double largestTolerance = 50; // per cent
@@ -488,42 +487,7 @@ private:
     }
 
     // The graphs as they stand, as a PNG picture or an SVG drawing, by the name's ending.
-    void saveImage()
-    {
-        QString file = chooseSaveFile(this, "risposta.png", "Immagine PNG (*.png);;Disegno SVG (*.svg)");
-        if (file.isEmpty())
-            return;
-        const bool svg = file.endsWith(".svg", Qt::CaseInsensitive);
-        if (!svg && !file.endsWith(".png", Qt::CaseInsensitive))
-            file += ".png";
-        QRect area = plot->geometry();
-        if (phase->isVisible())
-            area |= phase->geometry();
-        bool saved = false;
-        if (svg) {
-            QSvgGenerator generator;
-            generator.setFileName(file);
-            generator.setSize(area.size());
-            generator.setViewBox(QRect(QPoint(0, 0), area.size()));
-            generator.setTitle(lbltitolo->text());
-            QPainter p;
-            if (p.begin(&generator)) {
-                for (ResponsePlot* graph : {plot, phase}) {
-                    if (!graph->isVisible())
-                        continue;
-                    p.save();
-                    p.translate(graph->pos() - area.topLeft());
-                    graph->render(p, graph->size());
-                    p.restore();
-                }
-                saved = p.end();
-            }
-        } else {
-            saved = client()->grab(area).save(file, "PNG");
-        }
-        if (!saved)
-            showMessage(imageNotSaved, errorTitle, MessageIcon::Warning);
-    }
+    void saveImage() { saveGraphsImage(client(), {plot, phase}, "risposta.png", lbltitolo->text()); }
 
     ResponseRequest request_;
     Worked computed_;                // the curves as calculated

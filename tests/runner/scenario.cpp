@@ -5,7 +5,9 @@
 #include "common/calcwindow.h"
 #include "common/handlers.h"
 #include "common/numbers.h"
+#include "common/printing.h"
 #include "common/registry.h"
+#include "common/savefile.h"
 #include "common/windowmanager.h"
 
 #include <QAction>
@@ -175,6 +177,19 @@ std::optional<QStringList> splitScenarioLine(const QString& line)
 ScenarioRunner::ScenarioRunner()
 {
     WindowManager::instance().setQuitHandler([this] { quitRequested_ = true; });
+    // Every file dialog is answered from the script.
+    setSaveFileChooser([this](QWidget*, const QString&, const QString&) { return answerFileDialog(); });
+    setOpenFileChooser([this](QWidget*, const QString&) { return answerFileDialog(); });
+    printing::setDestination({{}, [this](QWidget*, const QString&) { return answerFileDialog(); }, {}});
+}
+
+QString ScenarioRunner::answerFileDialog()
+{
+    if (fileAnswers_.empty())
+        return QString();
+    const std::optional<QString> answer = fileAnswers_.front();
+    fileAnswers_.pop_front();
+    return answer.value_or(QString());
 }
 
 void ScenarioRunner::fail(int line, const QString& expected, const QString& found)
@@ -194,6 +209,7 @@ void ScenarioRunner::startCase(const QString& name, int line)
     caseFailed_ = false;
     CalcWindow* main = freshMainWindow();
     messages_.clear();
+    fileAnswers_.clear();
     quitRequested_ = false;
     makeCurrent(main);
 }
@@ -209,6 +225,9 @@ void ScenarioRunner::endCase()
     }
     if (!caseFailed_ && messages_.unansweredQuestions > 0)
         fail(caseLine_, QStringLiteral("an answer for every question"), QStringLiteral("a question without answer"));
+    if (!caseFailed_ && !fileAnswers_.empty())
+        fail(caseLine_, QStringLiteral("a file dialog for every file answer"),
+             QStringLiteral("%1 file answer(s) no dialog used").arg(fileAnswers_.size()));
     if (caseFailed_)
         ++failed_;
     else
@@ -440,6 +459,18 @@ std::optional<ScenarioRunner::Failure> ScenarioRunner::execute(const QStringList
         if (arg(1) != QLatin1String("yes") && arg(1) != QLatin1String("no"))
             return Failure{QStringLiteral("yes or no"), shown(arg(1))};
         messages_.answers.push_back(arg(1) == QLatin1String("yes"));
+        return std::nullopt;
+    }
+    if (cmd == QLatin1String("file")) {
+        // The answer to the next file dialog: a path relative to the scenario file's folder, or cancel.
+        if (auto f = need(1))
+            return f;
+        if (!isQuoted(w.at(1)) && w.at(1) == QLatin1String("cancel"))
+            fileAnswers_.push_back(std::nullopt);
+        else if (isQuoted(w.at(1)) && !arg(1).isEmpty())
+            fileAnswers_.push_back(QFileInfo(file_).absoluteDir().absoluteFilePath(arg(1)));
+        else
+            return Failure{QStringLiteral("file \"PATH\" or file cancel"), shown(arg(1))};
         return std::nullopt;
     }
     if (cmd == QLatin1String("expect-message")) {

@@ -6,6 +6,9 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <deque>
+#include <optional>
+
 class CalcWindow;
 class QObject;
 class QWidget;
@@ -44,8 +47,12 @@ private:
     std::optional<Failure> usable(QWidget* control, const QString& name);
     std::optional<Failure> notBlocked(QWidget* window);
     void makeCurrent(CalcWindow* window);
+    // What the next file dialog (open, save or the PDF of printing) gets: a path, or nothing for
+    // cancel; with no answer waiting, cancel.
+    QString answerFileDialog();
 
     RecordingMessages messages_;
+    std::deque<std::optional<QString>> fileAnswers_; // from `file` lines, in order; nothing: cancel
     QPointer<CalcWindow> current_;
     bool quitRequested_ = false;
     QString file_;

@@ -2,6 +2,7 @@
 
 #include "app/startup.h"
 #include "common/controls.h"
+#include "common/printing.h"
 #include "common/savefile.h"
 #include "common/windowmanager.h"
 
@@ -72,8 +73,10 @@ void prepareTestApplication(QApplication& app)
     prepareApplication(app);
     Timer::useRealTime(false);
     QApplication::setQuitOnLastWindowClosed(false);
-    // A save dialog would wait for a user: in the tests the user cancels, unless a test says otherwise.
+    // A file dialog would wait for a user: in the tests the user cancels, unless a test says otherwise.
     setSaveFileChooser([](QWidget*, const QString&, const QString&) { return QString(); });
+    setOpenFileChooser([](QWidget*, const QString&) { return QString(); });
+    printing::setDestination({{}, [](QWidget*, const QString&) { return QString(); }, {}});
 }
 
 void settle()

@@ -370,7 +370,7 @@ private slots:
 
     void theMenuTreeHasEveryEntry()
     {
-        QCOMPARE(int(menuEntries().size()) + 1, 161);
+        QCOMPARE(int(menuEntries().size()) + 1, 162);
         std::set<QString> controls;
         for (const MenuEntry& e : menuEntries())
             controls.insert(QString::fromUtf8(e.control));
@@ -390,7 +390,7 @@ private slots:
         for (QAction* a : main->menuBar()->actions())
             if (a->menu())
                 walk(a->menu());
-        QCOMPARE(leaves + 1, 161);
+        QCOMPARE(leaves + 1, 162);
     }
 
     void anEntryIsEnabledExactlyWhenItsWindowIsRegistered()

@@ -89,7 +89,7 @@ private slots:
         for (const MenuEntry& e : menuEntries())
             all.push_back(&e);
         all.push_back(&readmeEntry());
-        QCOMPARE(int(all.size()), 161);
+        QCOMPARE(int(all.size()), 162);
         for (const MenuEntry* e : all) {
             CalcWindow* main = freshMainWindow();
             auto* field = main->findChild<QLineEdit*>(QStringLiteral("txtcerca"));

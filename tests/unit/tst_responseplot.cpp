@@ -77,6 +77,22 @@ private slots:
         QCOMPARE(plot.readout(x), text);
     }
 
+    // On a linear axis (a band) the readout is straight in the frequency itself.
+    void readoutOnALinearAxis()
+    {
+        ResponsePlot plot;
+        ResponsePlot::Axes axes;
+        axes.xUnit = "MHz";
+        axes.yUnit = "ROS";
+        axes.xLog = false;
+        axes.xFrom = 7;
+        axes.xTo = 7.2;
+        plot.setAxes(axes);
+        plot.setCurves({{"ROS", {{7, 1}, {7.2, 3}}}});
+        QCOMPARE(plot.readout(7.1), QString("7,100 MHz   2,00 ROS"));
+        QCOMPARE(plot.readout(7.05), QString("7,050 MHz   1,50 ROS"));
+    }
+
     void noCurveNoReadout()
     {
         ResponsePlot plot;

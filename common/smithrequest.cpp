@@ -1,0 +1,7 @@
+#include "smithrequest.h"
+
+void showSmith(CalcWindow* caller, const SmithRequest& request)
+{
+    if (auto* bench = dynamic_cast<SmithView*>(caller->openWindow(QStringLiteral("frmsmith"), {})))
+        bench->showCase(request);
+}
