@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QShortcut>
 
+#include <algorithm>
+
 QString foldForSearch(const QString& text)
 {
     QString folded;
@@ -30,9 +32,23 @@ QString haystackOf(const MenuEntry& e)
 }
 } // namespace
 
+QString searchStem(const QString& folded)
+{
+    // Italian words change their last vowel with number and gender: "magnetico" and "magnetica",
+    // "dipolo" and "Dipoli", "filtri" and "Filtro". A short word keeps its vowel: "rete" is not "reti"
+    // cut down to "ret", and four letters cut to three would find far too much.
+    static const QString vowels = QStringLiteral("aeiou");
+    const auto letters = std::count_if(folded.begin(), folded.end(), [](QChar c) { return c.isLetter(); });
+    if (letters >= 5 && vowels.contains(folded.back()))
+        return folded.chopped(1);
+    return folded;
+}
+
 std::vector<SearchHit> searchMenu(const QString& typed)
 {
-    const QStringList words = foldForSearch(typed).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList words = foldForSearch(typed).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (QString& word : words)
+        word = searchStem(word);
     std::vector<SearchHit> hits;
     if (words.isEmpty())
         return hits;
