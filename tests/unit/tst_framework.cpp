@@ -310,6 +310,8 @@ private slots:
             controls.insert(QString::fromUtf8(e.control));
         QCOMPARE(int(controls.size()), int(menuEntries().size()));
         CalcWindow* main = manager.mainWindow();
+        fillMenus(main->menuBar());
+        fillMenus(main->menuBar()); // a second call adds nothing
         QCOMPARE(main->menuBar()->actions().size(), 10);
         int leaves = 0;
         std::function<void(QMenu*)> walk = [&](QMenu* menu) {
@@ -327,9 +329,43 @@ private slots:
         QCOMPARE(leaves + 1, 161);
     }
 
+    // The first paint shows the menus' titles only; their entries arrive in the idle step after it,
+    // or as soon as a menu is about to open.
+    void theEntriesFollowTheFirstPaint()
+    {
+        manager.closeAll();
+        settle();
+        CalcWindow* main = createMainWindow();
+        QMenuBar* bar = main->menuBar();
+        QStringList titles;
+        for (QAction* a : bar->actions()) {
+            titles << a->text();
+            if (a->menu())
+                QVERIFY2(a->menu()->isEmpty(), qPrintable(a->text()));
+        }
+        QCOMPARE(titles.size(), 10);
+        QCOMPARE(titles.first(), QString("Volt"));
+        QCOMPARE(titles.last(), QString("Leggimi"));
+        QVERIFY(main->findChild<QAction*>("mnuinfo"));
+        QVERIFY(!main->findChild<QAction*>("mnuohm"));
+        manager.show(main, ShowAs::Modeless, nullptr);
+        QTRY_VERIFY(main->findChild<QAction*>("mnuohm"));
+
+        manager.closeAll();
+        settle();
+        main = createMainWindow();
+        auto* volt = main->findChild<QMenu*>("mnuvolt");
+        QVERIFY(volt && volt->isEmpty());
+        emit volt->aboutToShow();
+        QVERIFY(main->findChild<QAction*>("mnuohm"));
+        QCOMPARE(volt->actions().first()->text(), QString("Volt-Amp-Ohm-Watt"));
+        freshMainWindow();
+    }
+
     void anEntryIsEnabledExactlyWhenItsWindowIsRegistered()
     {
         CalcWindow* main = manager.mainWindow();
+        fillMenus(main->menuBar());
         std::vector<MenuEntry> all = menuEntries();
         all.push_back(readmeEntry());
         for (const MenuEntry& e : all) {
@@ -445,6 +481,7 @@ private slots:
             }
             return any;
         };
+        fillMenus(manager.mainWindow()->menuBar());
         for (QAction* a : manager.mainWindow()->menuBar()->actions())
             if (a->menu())
                 walk(a->menu());
