@@ -56,8 +56,8 @@ root=$scratch/root
 program=$root/usr/bin/velsarino
 [ -x "$program" ] || { echo "no usr/bin/velsarino in the package" >&2; exit 1; }
 # The printer module the program loads at its first print, in the program's own library folder.
-printer_module=$(find "$root/usr/lib" -path '*/velsarino/velsarino-printer.so' -type f 2>/dev/null | head -n 1 || true)
-[ -n "$printer_module" ] || fail "no velsarino/velsarino-printer.so under usr/lib: printing would not work"
+printer_module=$(find "$root/usr/lib" -path '*/velsarino/modules/velsarino-printer.so' -type f 2>/dev/null | head -n 1 || true)
+[ -n "$printer_module" ] || fail "no velsarino/modules/velsarino-printer.so under usr/lib: printing would not work"
 
 step "dependencies"
 depends=" $(field Depends | sed 's/([^)]*)//g; s/ //g; s/,/ /g') "
