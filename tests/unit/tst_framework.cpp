@@ -1,5 +1,6 @@
 // The window framework: handlers, faults, focus, opening windows, the menu tree.
 
+#include "app/firstpaint.h"
 #include "app/menutree.h"
 #include "app/startup.h"
 #include "common/calcwindow.h"
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <memory>
 #include <set>
 
 namespace {
@@ -359,6 +361,33 @@ private slots:
         emit volt->aboutToShow();
         QVERIFY(main->findChild<QAction*>("mnuohm"));
         QCOMPARE(volt->actions().first()->text(), QString("Volt-Amp-Ohm-Watt"));
+        freshMainWindow();
+    }
+
+    // What the idle step after the first paint adds (the entries, the search's clear button and
+    // list) changes nothing the window shows: the window at its first paint is the finished one.
+    void theIdleStepChangesNothingShown()
+    {
+        manager.closeAll();
+        settle();
+        CalcWindow* main = createMainWindow();
+        struct AtFirstPaint {
+            QImage picture;
+            bool filled = true;
+        };
+        auto seen = std::make_shared<AtFirstPaint>();
+        // Registered last, so it runs first among the steps that wait for the first paint.
+        afterFirstPaint(main, [main, seen] {
+            seen->picture = main->grab().toImage();
+            seen->filled = main->findChild<QAction*>("mnuohm") != nullptr;
+        });
+        manager.show(main, ShowAs::Modeless, nullptr);
+        QTRY_VERIFY(!seen->picture.isNull());
+        QVERIFY(!seen->filled);
+        QTRY_VERIFY(main->findChild<QAction*>("mnuohm"));
+        QVERIFY(main->findChild<QWidget*>("lstcerca"));
+        settle();
+        QCOMPARE(main->grab().toImage(), seen->picture);
         freshMainWindow();
     }
 

@@ -3,6 +3,7 @@
 
 #include "app/menusearch.h"
 #include "app/menutree.h"
+#include "app/startup.h"
 #include "common/calcwindow.h"
 #include "common/registry.h"
 #include "common/windowmanager.h"
@@ -135,6 +136,23 @@ private slots:
             QCOMPARE(a[i].path, b[i].path);
     }
 
+    // Typed before the idle step after the first paint has filled the menus, the search fills them
+    // itself: the entries it lists are there, enabled as their menu shows them.
+    void typingBeforeTheMenusAreFilled()
+    {
+        manager.closeAll();
+        settle();
+        CalcWindow* main = createMainWindow();
+        QVERIFY(!main->findChild<QAction*>(QStringLiteral("mnuohm")));
+        typeText(main->findChild<QLineEdit*>(QStringLiteral("txtcerca")), QStringLiteral("ohm"));
+        auto* list = main->findChild<QListWidget*>(QStringLiteral("lstcerca"));
+        QVERIFY(list);
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text(), QString("Volt > Volt-Amp-Ohm-Watt"));
+        QVERIFY(list->item(0)->flags() & Qt::ItemIsEnabled);
+        QVERIFY(main->findChild<QAction*>(QStringLiteral("mnuohm")));
+    }
+
     void ctrlFFocusesTheField()
     {
         CalcWindow* main = manager.mainWindow();
@@ -159,11 +177,12 @@ private slots:
         for (const MenuEntry* e : all) {
             CalcWindow* main = freshMainWindow();
             auto* field = main->findChild<QLineEdit*>(QStringLiteral("txtcerca"));
-            auto* list = main->findChild<QListWidget*>(QStringLiteral("lstcerca"));
             const QString path = menuPath(*e).join(QStringLiteral(" > "));
             const QString word = longestWord(QString::fromUtf8(e->caption));
             field->setFocus();
             typeText(field, word);
+            auto* list = main->findChild<QListWidget*>(QStringLiteral("lstcerca"));
+            QVERIFY(list);
             const QList<QListWidgetItem*> rows = list->findItems(path, Qt::MatchExactly);
             QVERIFY2(rows.size() >= 1, qPrintable(path + " not found by " + word));
             const QString form = QString::fromUtf8(e->form);
