@@ -1,6 +1,7 @@
 // The main window: the program's name blinking over a crystal radio, the menu tree that opens every
 // calculator, and the button that ends the program.
 
+#include "firstpaint.h"
 #include "menusearch.h"
 #include "menutree.h"
 #include "startup.h"
@@ -57,6 +58,8 @@ public:
     FRMVELSARINO() : CalcWindow("VELSARINO    -   TONDELLA")
     {
         buildMenuBar(menuBar(), this);
+        // The window shows the menus' titles, not their entries: those go in once it is on screen.
+        afterFirstPaint(this, [this] { fillMenus(menuBar()); });
         offerCopy(false);
         menuBar()->setStyle(compactMenuBarStyle());
         setBackground(":/assets/crystal_radio.svg");

@@ -21,30 +21,46 @@ bool quitAfterFirstPaintRequested(int argc, char* argv[])
 }
 
 namespace {
-// Watches the whole application: the first paint of the window or of any of its controls ends the
-// program once the painting in progress is complete.
+// Watches the whole application until the first paint of the window or of any of its controls,
+// then runs its step (during that paint) and goes away.
 class FirstPaintWatch : public QObject {
 public:
-    explicit FirstPaintWatch(QWidget* window) : QObject(window), window_(window) {}
+    FirstPaintWatch(QWidget* window, std::function<void()> step)
+        : QObject(window), window_(window), step_(std::move(step))
+    {
+        qApp->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !seen_ && watched->isWidgetType()
+        if (event->type() == QEvent::Paint && step_ && watched->isWidgetType()
             && static_cast<QWidget*>(watched)->window() == window_) {
-            seen_ = true;
-            QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
+            qApp->removeEventFilter(this);
+            std::function<void()> step = std::move(step_);
+            step_ = nullptr;
+            deleteLater();
+            step();
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     QWidget* window_;
-    bool seen_ = false;
+    std::function<void()> step_;
 };
 } // namespace
 
 void quitAfterFirstPaint(QWidget* window)
 {
-    qApp->installEventFilter(new FirstPaintWatch(window));
+    // Asked during the paint, the exit takes effect once the event loop regains control: after the
+    // painting and its flush, before anything posted meanwhile.
+    new FirstPaintWatch(window, [] { QApplication::exit(0); });
+}
+
+void afterFirstPaint(QWidget* window, std::function<void()> step)
+{
+    new FirstPaintWatch(window, [window, step = std::move(step)] {
+        QTimer::singleShot(0, window, step);
+    });
 }

@@ -1,5 +1,7 @@
 #include "menusearch.h"
 
+#include "firstpaint.h"
+
 #include "common/calcwindow.h"
 
 #include <QAction>
@@ -11,6 +13,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QShortcut>
+
+#include <algorithm>
 
 QString foldForSearch(const QString& text)
 {
@@ -30,9 +34,23 @@ QString haystackOf(const MenuEntry& e)
 }
 } // namespace
 
+QString searchStem(const QString& folded)
+{
+    // Italian words change their last vowel with number and gender: "magnetico" and "magnetica",
+    // "dipolo" and "Dipoli", "filtri" and "Filtro". A short word keeps its vowel: "rete" is not "reti"
+    // cut down to "ret", and four letters cut to three would find far too much.
+    static const QString vowels = QStringLiteral("aeiou");
+    const auto letters = std::count_if(folded.begin(), folded.end(), [](QChar c) { return c.isLetter(); });
+    if (letters >= 5 && vowels.contains(folded.back()))
+        return folded.chopped(1);
+    return folded;
+}
+
 std::vector<SearchHit> searchMenu(const QString& typed)
 {
-    const QStringList words = foldForSearch(typed).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList words = foldForSearch(typed).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (QString& word : words)
+        word = searchStem(word);
     std::vector<SearchHit> hits;
     if (words.isEmpty())
         return hits;
@@ -60,21 +78,16 @@ public:
         field_->setObjectName(QStringLiteral("txtcerca"));
         field_->setPlaceholderText(QStringLiteral("Cerca un calcolo…"));
         field_->setToolTip(QStringLiteral("Cerca un calcolo (Ctrl+F)"));
-        field_->setClearButtonEnabled(true);
         field_->installEventFilter(this);
-        list_ = new QListWidget(window);
-        list_->setObjectName(QStringLiteral("lstcerca"));
-        list_->setFocusPolicy(Qt::NoFocus);
-        list_->setUniformItemSizes(true);
-        list_->hide();
         fieldAlive_ = field_;
-        listAlive_ = list_;
         connect(field_, &QLineEdit::textEdited, this, [this] { refresh(); });
         connect(field_, &QLineEdit::textChanged, this, [this](const QString& t) {
             if (t.isEmpty())
                 refresh();
         });
-        connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { open(item); });
+        // The empty field shows neither its clear button nor its list: both come once the window
+        // is on screen, or when the user gets there first.
+        afterFirstPaint(window, [this] { complete(); });
         auto* find = new QShortcut(QKeySequence::Find, window);
         find->setContext(Qt::WindowShortcut);
         connect(find, &QShortcut::activated, this, [this] {
@@ -111,12 +124,13 @@ protected:
                 return true;
             case Qt::Key_Return:
             case Qt::Key_Enter:
-                if (list_->isVisible())
+                if (list_ && list_->isVisible())
                     open(list_->currentItem() ? list_->currentItem() : list_->item(0));
                 return true;
             case Qt::Key_Escape:
                 field_->clear();
-                list_->hide();
+                if (list_)
+                    list_->hide();
                 return true;
             default:
                 break;
@@ -130,12 +144,26 @@ protected:
     }
 
 private:
+    void complete()
+    {
+        if (list_)
+            return;
+        field_->setClearButtonEnabled(true);
+        list_ = new QListWidget(field_->parentWidget());
+        list_->setObjectName(QStringLiteral("lstcerca"));
+        list_->setFocusPolicy(Qt::NoFocus);
+        list_->setUniformItemSizes(true);
+        list_->hide();
+        listAlive_ = list_;
+        connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { open(item); });
+    }
+
     // Collapsed, the field fills the room right of the last menu; widened, it covers the menus' right
     // half so that what is typed reads whole.
     void place()
     {
         QMenuBar* bar = this->bar();
-        if (!bar || !qobject_cast<QLineEdit*>(fieldAlive_.data()) || !qobject_cast<QListWidget*>(listAlive_.data()))
+        if (!bar || !qobject_cast<QLineEdit*>(fieldAlive_.data()))
             return;
         const QList<QAction*> actions = bar->actions();
         int used = 0;
@@ -150,7 +178,8 @@ private:
             left = std::min(left, barRect.right() - margin - wide);
         field_->setGeometry(left, barRect.top() + 1, barRect.right() - margin - left + 1, std::max(barRect.height() - 2, 16));
         field_->raise();
-        placeList();
+        if (qobject_cast<QListWidget*>(listAlive_.data()))
+            placeList();
     }
 
     void placeList()
@@ -174,6 +203,10 @@ private:
 
     void refresh()
     {
+        // The list shows which entries are greyed: the menus must hold them, typed before or after
+        // the first paint's idle step.
+        fillMenus(bar());
+        complete();
         list_->clear();
         for (const SearchHit& hit : searchMenu(field_->text())) {
             auto* item = new QListWidgetItem(hit.path, list_);
@@ -194,6 +227,7 @@ private:
 
     void move(int step)
     {
+        complete();
         if (!list_->isVisible()) {
             if (list_->count() == 0)
                 return;

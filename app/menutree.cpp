@@ -226,6 +226,9 @@ std::optional<ShowAs> menuShowing(const QString& form)
 }
 
 namespace {
+// Set on the menu bar once its submenus hold their entries.
+constexpr char filledProperty[] = "velsarinoMenusFilled";
+
 QAction* makeEntry(const MenuEntry& e, QObject* parent, QWidget* mainWindow)
 {
     auto* action = new QAction(QString::fromUtf8(e.caption), parent);
@@ -268,6 +271,23 @@ void buildMenuBar(QMenuBar* bar, QWidget* mainWindow)
         menu->setObjectName(QString::fromUtf8(top.control));
         menu->menuAction()->setObjectName(QString::fromUtf8(top.control));
         menu->setToolTipsVisible(true);
+        // A menu opened before the entries are in (a click or Alt quicker than the idle step) gets
+        // them before it is laid out.
+        QObject::connect(menu, &QMenu::aboutToShow, bar, [bar] { fillMenus(bar); });
+    }
+    bar->addAction(makeEntry(readmeEntry(), bar, mainWindow));
+}
+
+void fillMenus(QMenuBar* bar)
+{
+    if (!bar || bar->property(filledProperty).toBool())
+        return;
+    bar->setProperty(filledProperty, true);
+    QWidget* mainWindow = bar->window();
+    for (const TopMenu& top : topMenus()) {
+        auto* menu = bar->findChild<QMenu*>(QString::fromUtf8(top.control), Qt::FindDirectChildrenOnly);
+        if (!menu)
+            continue;
         std::map<QString, QMenu*> submenus; // by path, so entries of one submenu gather under it
         for (const MenuEntry& e : menuEntries()) {
             if (std::strcmp(e.topControl, top.control) != 0)
@@ -291,5 +311,4 @@ void buildMenuBar(QMenuBar* bar, QWidget* mainWindow)
         }
         disableEmptySubmenus(menu);
     }
-    bar->addAction(makeEntry(readmeEntry(), bar, mainWindow));
 }

@@ -34,9 +34,15 @@ const MenuEntry& readmeEntry();
 // How the menu shows a form (the first entry that opens it); none for a form no entry opens.
 std::optional<ShowAs> menuShowing(const QString& form);
 
-// Builds the menu bar: entries whose window is registered open it, the others stay disabled with
-// the tooltip "non ancora disponibile".
+// Builds the menu bar as the main window first shows it: the top-level menus, still empty, and
+// "Leggimi". Entries whose window is registered open it, the others stay disabled with the tooltip
+// "non ancora disponibile".
 void buildMenuBar(QMenuBar* bar, QWidget* mainWindow);
+
+// Puts every entry into the menus, once; later calls do nothing. The main window calls it right
+// after its first paint, a menu about to open calls it, and so does whatever reaches the entries
+// before that: the search, the scenario runner, a test.
+void fillMenus(QMenuBar* bar);
 
 // The captions from the top menu down to the entry, as the menus show them.
 QStringList menuPath(const MenuEntry& e);

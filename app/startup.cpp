@@ -13,7 +13,7 @@
 #include <malloc.h>
 #endif
 
-void prepareApplication(QApplication& app)
+void prepareApplication(QApplication&)
 {
 #if defined(__GLIBC__)
     // A window's pixels (hundreds of KiB) go back to the system when it closes. Left to itself,
@@ -22,11 +22,6 @@ void prepareApplication(QApplication& app)
     // times. 128 KiB is glibc's own starting value, kept fixed.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
-
-    // The interface is Italian whatever the desktop's language, Qt's own Yes/No/OK included.
-    auto* qtTexts = new QTranslator(&app);
-    if (qtTexts->load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(qtTexts);
 
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // The windows were laid out for a narrow sans serif of 8 points.
@@ -37,4 +32,15 @@ void prepareApplication(QApplication& app)
     QApplication::setFont(font);
 
     RegionalSettings::use(RegionalSettings::fromSystemLocale());
+}
+
+void loadQtTexts(QApplication& app)
+{
+    // The interface is Italian whatever the desktop's language, Qt's own Yes/No/OK included.
+    if (app.findChild<QTranslator*>(QStringLiteral("qtTexts"), Qt::FindDirectChildrenOnly))
+        return;
+    auto* qtTexts = new QTranslator(&app);
+    qtTexts->setObjectName(QStringLiteral("qtTexts"));
+    if (qtTexts->load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(qtTexts);
 }

@@ -2,7 +2,8 @@
 // on screen, and stores the pixels as they are, so that the program copies them instead of drawing
 // the curves.
 //   velsarino-prerender picture.svg output-directory 565x397 ...
-// writes output-directory/picture@565x397.rgb32 (see prerenderedName) and so on.
+// writes output-directory/picture@565x397.rgb32 (.argb32 for a picture with transparent parts, see
+// prerenderedName) and so on.
 
 #include "common/pictures.h"
 
@@ -54,13 +55,12 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "velsarino-prerender: cannot draw %s\n", qPrintable(svg));
             return 1;
         }
-        if (!isOpaque(image)) {
-            std::fprintf(stderr, "velsarino-prerender: %s leaves pixels transparent\n", qPrintable(svg));
-            return 1;
-        }
-        // prerenderedName gives ":/prerendered/name@WxH.rgb32"; the file goes into the output directory.
-        const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
-        const QString name = out.filePath(prerenderedName(svg, size).section(QLatin1Char('/'), -1));
+        // An opaque picture is kept as 0xffRRGGBB pixels, one with transparent parts as they are drawn,
+        // premultiplied (see prerenderedName, which gives ":/prerendered/name@WxH.rgb32" or ".argb32";
+        // the file goes into the output directory).
+        const bool transparent = !isOpaque(image);
+        const QImage pixels = transparent ? image : image.convertToFormat(QImage::Format_RGB32);
+        const QString name = out.filePath(prerenderedName(svg, size, transparent).section(QLatin1Char('/'), -1));
         QFile file(name);
         bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         for (int y = 0; written && y < pixels.height(); ++y)

@@ -8,6 +8,7 @@
 // the benchmark, started from its own executable with --windows and --all-open, so that each
 // peak of resident memory belongs to one thing only.
 
+#include "app/menutree.h"
 #include "app/startup.h"
 #include "common/calcwindow.h"
 #include "common/handlers.h"
@@ -199,6 +200,7 @@ struct Program {
     {
         QApplication::setApplicationName(QStringLiteral("velsarino"));
         prepareApplication(app);
+        loadQtTexts(app);
         CalcWindow* main = createMainWindow();
         app.installEventFilter(&watch);
         watch.window = main;
@@ -206,6 +208,9 @@ struct Program {
         while (watch.paints == 0)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         watch.window = nullptr;
+        // What the main window does right after its first paint, done before any window is timed.
+        fillMenus(main->menuBar());
+        QCoreApplication::processEvents();
         // A window's closing must not end the benchmark.
         WindowManager::instance().setQuitHandler([] {});
         QApplication::setQuitOnLastWindowClosed(false);

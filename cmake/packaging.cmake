@@ -16,15 +16,19 @@ if(NOT VELSARINO_SANITIZE)
   target_compile_options(velsarino_core PRIVATE $<${optimised}:-D_FORTIFY_SOURCE=2>)
   target_compile_options(velsarino PRIVATE $<${optimised}:-D_FORTIFY_SOURCE=2>)
   target_link_options(velsarino PRIVATE $<${optimised}:LINKER:-z,relro,-z,now>)
+  target_compile_options(velsarino-printer PRIVATE $<${optimised}:-D_FORTIFY_SOURCE=2>)
+  target_link_options(velsarino-printer PRIVATE $<${optimised}:LINKER:-z,relro,-z,now>)
 endif()
 
 install(TARGETS velsarino RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS velsarino-printer LIBRARY DESTINATION ${velsarino_printer_dir})
 # A stripped install (cmake --install --strip, and the package) also drops the compiler's notes,
 # as Debian's own tools do.
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
     execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
                     \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/velsarino\"
+                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${velsarino_printer_dir}/velsarino-printer.so\"
                     COMMAND_ERROR_IS_FATAL ANY)
   endif()")
 install(FILES ${velsarino_packaging}/${VELSARINO_APP_ID}.desktop

@@ -37,7 +37,11 @@ public:
         auto found = drawn_.find(key);
         if (found != drawn_.end())
             return found->second;
-        QPixmap pixmap = QPixmap::fromImage(renderSvg(resource_, pixels));
+        // The build's pixels when it drew the picture at this size (the main window's exit button).
+        QImage image = prerenderedPicture(resource_, pixels);
+        if (image.isNull())
+            image = renderSvg(resource_, pixels);
+        QPixmap pixmap = QPixmap::fromImage(image);
         if (mode != QIcon::Normal && qApp) {
             // Greyed when disabled, as the style draws every other icon.
             QStyleOption option;

@@ -39,25 +39,29 @@ QImage renderSvg(const QString& resource, const QSize& deviceSize)
     return image;
 }
 
-QString prerenderedName(const QString& resource, const QSize& deviceSize)
+QString prerenderedName(const QString& resource, const QSize& deviceSize, bool transparent)
 {
-    return QStringLiteral(":/prerendered/%1@%2x%3.rgb32")
+    return QStringLiteral(":/prerendered/%1@%2x%3.%4")
         .arg(QFileInfo(resource).completeBaseName())
         .arg(deviceSize.width())
-        .arg(deviceSize.height());
+        .arg(deviceSize.height())
+        .arg(transparent ? QStringLiteral("argb32") : QStringLiteral("rgb32"));
 }
 
 QImage prerenderedPicture(const QString& resource, const QSize& deviceSize)
 {
     if (!isSvg(resource) || deviceSize.isEmpty())
         return {};
-    const QResource pixels(prerenderedName(resource, deviceSize));
-    const qint64 bytes = qint64(deviceSize.width()) * deviceSize.height() * 4;
-    // Stored uncompressed by the build; anything else (or a size that does not match) is not used.
-    if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression || pixels.size() != bytes)
-        return {};
-    return QImage(pixels.data(), deviceSize.width(), deviceSize.height(), deviceSize.width() * 4,
-                  QImage::Format_RGB32);
+    for (const bool transparent : {false, true}) {
+        const QResource pixels(prerenderedName(resource, deviceSize, transparent));
+        const qint64 bytes = qint64(deviceSize.width()) * deviceSize.height() * 4;
+        // Stored uncompressed by the build; anything else (or a size that does not match) is not used.
+        if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression || pixels.size() != bytes)
+            continue;
+        return QImage(pixels.data(), deviceSize.width(), deviceSize.height(), deviceSize.width() * 4,
+                      transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    }
+    return {};
 }
 
 void drawPicture(QPainter& painter, const QRect& target, const QString& resource)

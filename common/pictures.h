@@ -1,8 +1,9 @@
 #pragma once
 // Pictures from the program's resources (SVG drawings, PNG or JPEG images), stretched over a
-// rectangle. The build draws the main window's SVG background beforehand at the size it takes on
-// screen and stores its pixels as they are (under :/prerendered/, uncompressed): start-up copies
-// them straight from the program file instead of drawing curves or decoding an image.
+// rectangle. The build draws the main window's SVG background and the picture of its exit button
+// beforehand at the sizes they take on screen and stores their pixels as they are (under
+// :/prerendered/, uncompressed): start-up copies them straight from the program file instead of
+// drawing curves or decoding an image.
 
 #include <QImage>
 #include <QString>
@@ -23,8 +24,9 @@ QImage prerenderedPicture(const QString& resource, const QSize& deviceSize);
 
 // The resource name of that prebuilt picture: "crystal_radio.svg" at 565 x 397 pixels is
 // ":/prerendered/crystal_radio@565x397.rgb32", the rows of 32-bit pixels 0xffRRGGBB one after the
-// other in the machine's byte order (only opaque pictures are prebuilt).
-QString prerenderedName(const QString& resource, const QSize& deviceSize);
+// other in the machine's byte order. A picture with transparent parts (an icon) is kept as
+// premultiplied 0xAARRGGBB pixels under ".argb32" instead.
+QString prerenderedName(const QString& resource, const QSize& deviceSize, bool transparent = false);
 
 // A picture painted again and again at one size (a window's background under a blinking title):
 // drawn once, kept while its owner lives and drawn again only when the size changes.

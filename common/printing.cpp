@@ -1,6 +1,7 @@
 #include "printing.h"
 
 #include "messages.h"
+#include "printer.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -8,8 +9,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -20,7 +19,23 @@ namespace printing {
 namespace {
 constexpr double screenDotsPerInch = 96.0;
 
-bool machineHasPrinter() { return !QPrinterInfo::defaultPrinter().isNull(); }
+bool machineHasPrinter()
+{
+    const printer::Functions* module = printer::functions();
+    return module && module->hasDefaultPrinter();
+}
+
+// The page on the default printer, or in a PDF file when one is named.
+bool printImageOn(const QString& pdfFile, const QImage& image, const QString& documentName)
+{
+    const printer::Functions* module = printer::functions();
+    if (!module)
+        return false;
+    return module->printPage(pdfFile, documentName, image.width() > image.height(),
+                             [&image](QPainter& painter, const QSize& pageSize, int resolution) {
+                                 paintPage(painter, image, pageSize, resolution);
+                             });
+}
 
 QString machinePdfChoice(QWidget* parent, const QString& suggested)
 {
@@ -30,8 +45,7 @@ QString machinePdfChoice(QWidget* parent, const QString& suggested)
 
 bool machinePrint(const QImage& image, const QString& documentName)
 {
-    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-    return printImage(printer, image, documentName);
+    return printImageOn(QString(), image, documentName);
 }
 
 Destination& destination()
@@ -171,24 +185,9 @@ void paintPage(QPainter& painter, const QImage& image, const QSize& pageSize, in
     painter.drawImage(place, image);
 }
 
-bool printImage(QPrinter& printer, const QImage& image, const QString& documentName)
-{
-    printer.setDocName(documentName);
-    printer.setPageOrientation(image.width() > image.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    paintPage(painter, image, QSize(printer.width(), printer.height()), printer.resolution());
-    return painter.end();
-}
-
 bool printImageToPdf(const QString& fileName, const QImage& image, const QString& documentName)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(fileName);
-    printer.setCreator(QStringLiteral("VELSARINO"));
-    return printImage(printer, image, documentName);
+    return printImageOn(fileName, image, documentName);
 }
 
 void printWindow(QWidget* window, QWidget* client, const QList<QWidget*>& leftOut)

@@ -14,7 +14,6 @@
 #include <functional>
 
 class QPainter;
-class QPrinter;
 class QRect;
 class QWidget;
 
@@ -31,10 +30,8 @@ QRect imagePlace(const QImage& image, const QSize& pageSize, int resolution);
 // Paints the page: the image where imagePlace puts it.
 void paintPage(QPainter& painter, const QImage& image, const QSize& pageSize, int resolution);
 
-// One page holding the image, on the given printer (a real one or a PDF file). False when the
-// printer could not be started.
-bool printImage(QPrinter& printer, const QImage& image, const QString& documentName);
-// The same page written to a PDF file.
+// One page holding the image written to a PDF file, upright or across as the image stands. False
+// when the file could not be started (or the printer module is missing: common/printer.h).
 bool printImageToPdf(const QString& fileName, const QImage& image, const QString& documentName);
 
 // What a print button does: the default printer; without one, a question, then a PDF file named

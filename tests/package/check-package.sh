@@ -55,6 +55,9 @@ dpkg-deb -x "$deb" "$scratch/root"
 root=$scratch/root
 program=$root/usr/bin/velsarino
 [ -x "$program" ] || { echo "no usr/bin/velsarino in the package" >&2; exit 1; }
+# The printer module the program loads at its first print, in the program's own library folder.
+printer_module=$(find "$root/usr/lib" -path '*/velsarino/modules/velsarino-printer.so' -type f 2>/dev/null | head -n 1 || true)
+[ -n "$printer_module" ] || fail "no velsarino/modules/velsarino-printer.so under usr/lib: printing would not work"
 
 step "dependencies"
 depends=" $(field Depends | sed 's/([^)]*)//g; s/ //g; s/,/ /g') "
@@ -64,15 +67,15 @@ depends_on() { [[ "$depends" == *" $1 "* ]]; }
 for package in qt6-translations-l10n fonts-liberation2; do
   depends_on "$package" || fail "Depends lacks $package"
 done
-# Every library the program links to must come with a package it depends on, and a sanitizer
-# runtime must not be among them (that would be a test build packaged by mistake).
+# Every library the program and its printer module link to must come with a package it depends on,
+# and a sanitizer runtime must not be among them (that would be a test build packaged by mistake).
 while read -r soname; do
   owners=$(dpkg -S "*/$soname" 2>/dev/null | sed -n 's/: \/.*//p' | tr ',' '\n' | sed 's/^ *//; s/:.*//' | sort -u)
   [ -n "$owners" ] || { fail "no installed package ships $soname"; continue; }
   found=
   for owner in $owners; do depends_on "$owner" && found=$owner; done
   [ -n "$found" ] || fail "$soname comes from $(echo $owners), which Depends does not name"
-done < <(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+done < <(readelf -d "$program" ${printer_module:+"$printer_module"} | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | sort -u)
 case "$depends" in
   *libasan*|*libubsan*|*libtsan*) fail "Depends names a sanitizer runtime: $depends" ;;
 esac

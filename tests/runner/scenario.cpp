@@ -344,6 +344,9 @@ std::optional<ScenarioRunner::Failure> ScenarioRunner::findControl(const QString
         *found = current_;
         return std::nullopt;
     }
+    // The menu entries (mnu...) are controls of the main window, filled in after its first paint.
+    if (current_ == WindowManager::instance().mainWindow())
+        fillMenus(current_->menuBar());
     QList<QObject*> all = current_->findChildren<QObject*>(name);
     all.erase(std::remove_if(all.begin(), all.end(),
                              [&](QObject* o) {
@@ -408,6 +411,7 @@ std::optional<ScenarioRunner::Failure> ScenarioRunner::execute(const QStringList
             return Failure{QStringLiteral("a main window and a menu path"), QStringLiteral("none")};
         if (auto f = notBlocked(main))
             return f;
+        fillMenus(main->menuBar());
         QList<QAction*> actions = main->menuBar()->actions();
         QAction* chosen = nullptr;
         for (int level = 0; level < path.size(); ++level) {

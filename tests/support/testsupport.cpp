@@ -71,6 +71,7 @@ void useHeadlessPlatform()
 void prepareTestApplication(QApplication& app)
 {
     prepareApplication(app);
+    loadQtTexts(app);
     Timer::useRealTime(false);
     QApplication::setQuitOnLastWindowClosed(false);
     // A file dialog would wait for a user: in the tests the user cancels, unless a test says otherwise.

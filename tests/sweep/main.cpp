@@ -951,6 +951,7 @@ private:
         pass_ = QStringLiteral("it");
         watchdog_.step(form_, QStringLiteral("opening"));
         window_ = freshMainWindow();
+        fillMenus(window_->menuBar());
         messages_.clear();
         std::function<void(QMenu*, const QString&)> walk;
         QList<std::pair<QString, QPointer<QAction>>> entries;

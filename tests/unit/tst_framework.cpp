@@ -1,5 +1,6 @@
 // The window framework: handlers, faults, focus, opening windows, the menu tree.
 
+#include "app/firstpaint.h"
 #include "app/menutree.h"
 #include "app/startup.h"
 #include "common/calcwindow.h"
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <memory>
 #include <set>
 
 namespace {
@@ -376,6 +378,8 @@ private slots:
             controls.insert(QString::fromUtf8(e.control));
         QCOMPARE(int(controls.size()), int(menuEntries().size()));
         CalcWindow* main = manager.mainWindow();
+        fillMenus(main->menuBar());
+        fillMenus(main->menuBar()); // a second call adds nothing
         QCOMPARE(main->menuBar()->actions().size(), 10);
         int leaves = 0;
         std::function<void(QMenu*)> walk = [&](QMenu* menu) {
@@ -393,9 +397,70 @@ private slots:
         QCOMPARE(leaves + 1, 162);
     }
 
+    // The first paint shows the menus' titles only; their entries arrive in the idle step after it,
+    // or as soon as a menu is about to open.
+    void theEntriesFollowTheFirstPaint()
+    {
+        manager.closeAll();
+        settle();
+        CalcWindow* main = createMainWindow();
+        QMenuBar* bar = main->menuBar();
+        QStringList titles;
+        for (QAction* a : bar->actions()) {
+            titles << a->text();
+            if (a->menu())
+                QVERIFY2(a->menu()->isEmpty(), qPrintable(a->text()));
+        }
+        QCOMPARE(titles.size(), 10);
+        QCOMPARE(titles.first(), QString("Volt"));
+        QCOMPARE(titles.last(), QString("Leggimi"));
+        QVERIFY(main->findChild<QAction*>("mnuinfo"));
+        QVERIFY(!main->findChild<QAction*>("mnuohm"));
+        manager.show(main, ShowAs::Modeless, nullptr);
+        QTRY_VERIFY(main->findChild<QAction*>("mnuohm"));
+
+        manager.closeAll();
+        settle();
+        main = createMainWindow();
+        auto* volt = main->findChild<QMenu*>("mnuvolt");
+        QVERIFY(volt && volt->isEmpty());
+        emit volt->aboutToShow();
+        QVERIFY(main->findChild<QAction*>("mnuohm"));
+        QCOMPARE(volt->actions().first()->text(), QString("Volt-Amp-Ohm-Watt"));
+        freshMainWindow();
+    }
+
+    // What the idle step after the first paint adds (the entries, the search's clear button and
+    // list) changes nothing the window shows: the window at its first paint is the finished one.
+    void theIdleStepChangesNothingShown()
+    {
+        manager.closeAll();
+        settle();
+        CalcWindow* main = createMainWindow();
+        struct AtFirstPaint {
+            QImage picture;
+            bool filled = true;
+        };
+        auto seen = std::make_shared<AtFirstPaint>();
+        // Registered last, so it runs first among the steps that wait for the first paint.
+        afterFirstPaint(main, [main, seen] {
+            seen->picture = main->grab().toImage();
+            seen->filled = main->findChild<QAction*>("mnuohm") != nullptr;
+        });
+        manager.show(main, ShowAs::Modeless, nullptr);
+        QTRY_VERIFY(!seen->picture.isNull());
+        QVERIFY(!seen->filled);
+        QTRY_VERIFY(main->findChild<QAction*>("mnuohm"));
+        QVERIFY(main->findChild<QWidget*>("lstcerca"));
+        settle();
+        QCOMPARE(main->grab().toImage(), seen->picture);
+        freshMainWindow();
+    }
+
     void anEntryIsEnabledExactlyWhenItsWindowIsRegistered()
     {
         CalcWindow* main = manager.mainWindow();
+        fillMenus(main->menuBar());
         std::vector<MenuEntry> all = menuEntries();
         all.push_back(readmeEntry());
         for (const MenuEntry& e : all) {
@@ -597,6 +662,7 @@ private slots:
             }
             return any;
         };
+        fillMenus(manager.mainWindow()->menuBar());
         for (QAction* a : manager.mainWindow()->menuBar()->actions())
             if (a->menu())
                 walk(a->menu());

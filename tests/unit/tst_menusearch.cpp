@@ -3,6 +3,7 @@
 
 #include "app/menusearch.h"
 #include "app/menutree.h"
+#include "app/startup.h"
 #include "common/calcwindow.h"
 #include "common/registry.h"
 #include "common/windowmanager.h"
@@ -57,6 +58,72 @@ private slots:
         QCOMPARE(foldForSearch(text), folded);
     }
 
+    void stem_data()
+    {
+        QTest::addColumn<QString>("folded");
+        QTest::addColumn<QString>("stem");
+        QTest::newRow("masculine for feminine") << "magnetico" << "magnetic";
+        QTest::newRow("singular for plural") << "dipolo" << "dipol";
+        QTest::newRow("five letters") << "radio" << "radi";
+        QTest::newRow("four letters stay whole") << "rete" << "rete";
+        QTest::newRow("no vowel at the end") << "notch" << "notch";
+        QTest::newRow("dots are no letters") << "r.o.s." << "r.o.s.";
+        QTest::newRow("digits are no letters") << "12a" << "12a";
+    }
+    void stem()
+    {
+        QFETCH(QString, folded);
+        QFETCH(QString, stem);
+        QCOMPARE(searchStem(folded), stem);
+    }
+
+    // Italian words change their ending with number and gender: what is typed finds the captions in
+    // the other form, every word still needed, in any order, in menu order.
+    void italianEndings_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("magnetico for magnetica") << "loop magnetico" << QStringList{"Antenne > LoopAntenna magnetica"};
+        QTest::newRow("the other order") << "Magnetico LOOP" << QStringList{"Antenne > LoopAntenna magnetica"};
+        QTest::newRow("dipolo for the Dipoli submenu")
+            << "dipolo"
+            << QStringList{"Antenne > Dipoli > Dipoli 1/2 lambda",
+                           "Antenne > Dipoli > Dipolo multigamma",
+                           "Antenne > Dipoli > Multigamma ottimizzato",
+                           "Antenne > Dipoli > Multigamma trapp.coax",
+                           "Antenne > Dipoli > Carico elementi lineari",
+                           "Antenne > Dipoli > Trapp.elementi lineari",
+                           "Antenne > Dipoli > Dipolo accorciato",
+                           "Antenne > Dipoli > Windom - Presa calcolata",
+                           "Antenne > Resistenza Radiazione > Dipolo",
+                           "Antenne > Segnali d'antenna > da dipolo"};
+        QTest::newRow("filtri for Filtro")
+            << "filtri notch"
+            << QStringList{"Circuiti L C R > Filtri > Filtri per R F > Filtro notch",
+                           "Circuiti L C R > Filtri > Filtri per B F > Filtri notch RC",
+                           "Circuiti L C R > Filtri > Filtri per B F > Filtro notch"};
+        QTest::newRow("accents and capitals") << "CAPACITÀ bobina" << QStringList{"Capacità > Capacità di una bobina"};
+        // "rete" is not cut to "ret": the attenuator stands under "Reti" but is no "Rete".
+        QTest::newRow("four letters keep their vowel")
+            << "rete"
+            << QStringList{"Antenne > Rete LC adattamento ant.",
+                           "Resistenze > Reti adattam./attenuatori > Rete a L",
+                           "Resistenze > Reti adattam./attenuatori > Rete a L bilanciata",
+                           "Resistenze > Reti adattam./attenuatori > Rete a T e P greco",
+                           "Resistenze > Reti adattam./attenuatori > Rete a T e Pgreco bilanc.",
+                           "Resistenze > Reti adattam./attenuatori > Rete a T ponte"};
+        QTest::newRow("every word still needed") << "dipolo magnetico" << QStringList{};
+    }
+    void italianEndings()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, found);
+        QStringList paths;
+        for (const SearchHit& hit : searchMenu(typed))
+            paths << hit.path;
+        QCOMPARE(paths, found);
+    }
+
     void wordsInAnyOrderAndNothingForNothing()
     {
         QCOMPARE(searchMenu(QString()).size(), std::size_t(0));
@@ -67,6 +134,23 @@ private slots:
         QCOMPARE(a.size(), b.size());
         for (std::size_t i = 0; i < a.size(); ++i)
             QCOMPARE(a[i].path, b[i].path);
+    }
+
+    // Typed before the idle step after the first paint has filled the menus, the search fills them
+    // itself: the entries it lists are there, enabled as their menu shows them.
+    void typingBeforeTheMenusAreFilled()
+    {
+        manager.closeAll();
+        settle();
+        CalcWindow* main = createMainWindow();
+        QVERIFY(!main->findChild<QAction*>(QStringLiteral("mnuohm")));
+        typeText(main->findChild<QLineEdit*>(QStringLiteral("txtcerca")), QStringLiteral("ohm"));
+        auto* list = main->findChild<QListWidget*>(QStringLiteral("lstcerca"));
+        QVERIFY(list);
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text(), QString("Volt > Volt-Amp-Ohm-Watt"));
+        QVERIFY(list->item(0)->flags() & Qt::ItemIsEnabled);
+        QVERIFY(main->findChild<QAction*>(QStringLiteral("mnuohm")));
     }
 
     void ctrlFFocusesTheField()
@@ -93,11 +177,12 @@ private slots:
         for (const MenuEntry* e : all) {
             CalcWindow* main = freshMainWindow();
             auto* field = main->findChild<QLineEdit*>(QStringLiteral("txtcerca"));
-            auto* list = main->findChild<QListWidget*>(QStringLiteral("lstcerca"));
             const QString path = menuPath(*e).join(QStringLiteral(" > "));
             const QString word = longestWord(QString::fromUtf8(e->caption));
             field->setFocus();
             typeText(field, word);
+            auto* list = main->findChild<QListWidget*>(QStringLiteral("lstcerca"));
+            QVERIFY(list);
             const QList<QListWidgetItem*> rows = list->findItems(path, Qt::MatchExactly);
             QVERIFY2(rows.size() >= 1, qPrintable(path + " not found by " + word));
             const QString form = QString::fromUtf8(e->form);

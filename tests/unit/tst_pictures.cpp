@@ -8,12 +8,14 @@
 #include "common/windowmanager.h"
 #include "tests/support/testsupport.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPainter>
 #include <QTest>
 
 namespace {
 const QString background = QStringLiteral(":/assets/crystal_radio.svg");
+const QString exitDoor = QStringLiteral(":/assets/exit.svg");
 
 // The largest difference of one colour channel between two images of one size.
 int largestDifference(const QImage& a, const QImage& b)
@@ -64,16 +66,19 @@ private slots:
     {
         QTest::addColumn<QString>("resource");
         QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("transparent");
         QTest::addColumn<QString>("name");
-        QTest::newRow("background") << background << QSize(565, 397) << ":/prerendered/crystal_radio@565x397.rgb32";
-        QTest::newRow("dotted name") << ":/assets/lcr/cella.pi.svg" << QSize(10, 20) << ":/prerendered/cella.pi@10x20.rgb32";
+        QTest::newRow("background") << background << QSize(565, 397) << false << ":/prerendered/crystal_radio@565x397.rgb32";
+        QTest::newRow("dotted name") << ":/assets/lcr/cella.pi.svg" << QSize(10, 20) << false << ":/prerendered/cella.pi@10x20.rgb32";
+        QTest::newRow("transparent parts") << exitDoor << QSize(30, 30) << true << ":/prerendered/exit@30x30.argb32";
     }
     void names()
     {
         QFETCH(QString, resource);
         QFETCH(QSize, size);
+        QFETCH(bool, transparent);
         QFETCH(QString, name);
-        QCOMPARE(prerenderedName(resource, size), name);
+        QCOMPARE(prerenderedName(resource, size, transparent), name);
     }
 
     // The build draws the background for the size the main window's client area takes at 100 %:
@@ -88,13 +93,46 @@ private slots:
                  qPrintable(QStringLiteral("no prebuilt background for %1x%2").arg(size.width()).arg(size.height())));
     }
 
+    // The exit button's picture likewise, at the size the button shows it at 100 %.
+    void mainWindowExitPictureIsPrebuilt()
+    {
+        if (!qFuzzyCompare(qApp->devicePixelRatio(), 1.0))
+            QSKIP("the exit picture is prebuilt for 100 % only");
+        const CalcWindow* main = freshMainWindow();
+        const auto* exit = main->findChild<QAbstractButton*>(QStringLiteral("cdmexit"));
+        QVERIFY(exit);
+        const QSize size = (QSizeF(exit->iconSize()) * exit->devicePixelRatio()).toSize();
+        QVERIFY2(!prerenderedPicture(exitDoor, size).isNull(),
+                 qPrintable(QStringLiteral("no prebuilt exit picture for %1x%2").arg(size.width()).arg(size.height())));
+    }
+
+    void prebuiltPixelsAreTheDrawing_data()
+    {
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QImage::Format>("format");
+        QTest::newRow("opaque background") << background << QSize(565, 397) << QImage::Format_RGB32;
+        QTest::newRow("exit door with transparent corners") << exitDoor << QSize(30, 30)
+                                                            << QImage::Format_ARGB32_Premultiplied;
+    }
     void prebuiltPixelsAreTheDrawing()
     {
-        const QSize size(565, 397);
-        const QImage prebuilt = prerenderedPicture(background, size);
+        QFETCH(QString, resource);
+        QFETCH(QSize, size);
+        QFETCH(QImage::Format, format);
+        const QImage prebuilt = prerenderedPicture(resource, size);
         QVERIFY(!prebuilt.isNull());
         QCOMPARE(prebuilt.size(), size);
-        QVERIFY(largestDifference(prebuilt, renderSvg(background, size)) <= 1);
+        QCOMPARE(prebuilt.format(), format);
+        QVERIFY(largestDifference(prebuilt, renderSvg(resource, size)) <= 1);
+    }
+
+    // The icon shows the build's pixels where there are some, and draws the SVG at any other size.
+    void iconUsesThePrebuiltPixels()
+    {
+        const QIcon icon = pictureIcon(exitDoor);
+        QVERIFY(largestDifference(icon.pixmap(QSize(30, 30), 1.0).toImage(), prerenderedPicture(exitDoor, QSize(30, 30))) == 0);
+        QVERIFY(largestDifference(icon.pixmap(QSize(31, 31), 1.0).toImage(), renderSvg(exitDoor, QSize(31, 31))) == 0);
     }
 
     void otherSizesAreNotPrebuilt_data()
@@ -105,6 +143,7 @@ private slots:
         QTest::newRow("150 %") << background << QSize(848, 596);
         QTest::newRow("empty") << background << QSize(0, 0);
         QTest::newRow("another picture") << ":/assets/inventor.svg" << QSize(565, 397);
+        QTest::newRow("exit door at 150 %") << exitDoor << QSize(45, 45);
     }
     void otherSizesAreNotPrebuilt()
     {
