@@ -1,7 +1,7 @@
 #include "controls.h"
 
 #include "handlers.h"
-#include "labellayout.h"
+#include "labelrules.h"
 #include "pictures.h"
 
 #include <QApplication>
@@ -27,7 +27,7 @@ void placeTwips(QWidget* w, Twips at)
         l->setPlacedGeometry(box);
     else
         w->setGeometry(box);
-    labellayout::placed(w);
+    labelrules::placed(w);
 }
 
 void moveTwips(QWidget* w, int left, int top)
@@ -37,7 +37,7 @@ void moveTwips(QWidget* w, int left, int top)
         l->setPlacedGeometry(QRect(at, l->placedGeometry().size()));
     else
         w->move(at);
-    labellayout::placed(w);
+    labelrules::placed(w);
 }
 QPoint positionTwips(const QWidget* w) { return QPoint(twips(w->x()), twips(w->y())); }
 
@@ -142,7 +142,7 @@ void Label::setText(const QString& text)
     if (text == QLabel::text())
         return;
     QLabel::setText(text);
-    labellayout::textChanged(this);
+    labelrules::textChanged(this);
 }
 
 void Label::setVisible(bool visible)
@@ -156,7 +156,7 @@ void Label::showOpeningState()
 {
     if (text() != openingText_) {
         QLabel::setText(openingText_);
-        labellayout::textChanged(this);
+        labelrules::textChanged(this);
     }
     if (isHidden() == openingShown_)
         QLabel::setVisible(openingShown_);
@@ -210,10 +210,10 @@ QString Label::shownText() const
 {
     // Only a text that wraps anyway: a row of a table keeps its runs on its one line.
     const QString t = text();
-    if (!wordWrap() || fitting_ || !t.contains(QString(labellayout::lineBreakingRun, QLatin1Char(' ')))
+    if (!wordWrap() || fitting_ || !t.contains(QString(labelrules::lineBreakingRun, QLatin1Char(' ')))
         || QFontMetricsF(font()).horizontalAdvance(t) <= textArea().width())
         return t;
-    return labellayout::withLineBreaks(t);
+    return labelrules::withLineBreaks(t);
 }
 
 QRectF Label::textRect() const
@@ -227,7 +227,7 @@ QList<Label::Cell> Label::tableCells() const
     if (fitting_)
         return cells;
     const QRect area = textArea();
-    for (const labellayout::Cell& c : labellayout::tableRow(this))
+    for (const labelrules::Cell& c : labelrules::tableRow(this))
         cells.push_back({c.text, QRectF(area.left() + c.x, area.top(), c.width, area.height())});
     return cells;
 }
@@ -322,7 +322,7 @@ void Label::changeEvent(QEvent* e)
 {
     QLabel::changeEvent(e);
     if (e->type() == QEvent::FontChange)
-        labellayout::textChanged(this);
+        labelrules::textChanged(this);
 }
 
 bool Label::event(QEvent* e)
@@ -505,7 +505,7 @@ Combo::Combo(QWidget* parent, bool editable) : QComboBox(parent)
 {
     setEditable(editable);
     setMaxVisibleItems(20);
-    labellayout::watchItems(this);
+    labelrules::watchItems(this);
     connect(this, &QComboBox::activated, this, [this](int) {
         if (click_)
             HandlerContext::run(click_, HandlerKind::Choice);

@@ -614,15 +614,6 @@ bool wrapsBadly(const QStringList& lines)
     return false;
 }
 
-QString withLineBreaks(const QString& text)
-{
-    if (!text.contains(QString(lineBreakingRun, QLatin1Char(' '))))
-        return text;
-    static const QRegularExpression longRun(QStringLiteral("(?<=\\S) {%1,}(?=\\S)").arg(lineBreakingRun));
-    QString t = text;
-    return t.replace(longRun, QStringLiteral("\n"));
-}
-
 QList<Cell> tableRow(const Label* label)
 {
     if (!hasRun(label->text()))
@@ -728,5 +719,8 @@ void watchItems(QComboBox* combo)
                              combo->setItemDelegate(new ColumnDelegate(combo));
                      });
 }
+
+// The controls reach these rules through their hooks.
+const bool installed = (labelrules::install({placed, textChanged, tableRow, watchItems}), true);
 
 } // namespace labellayout

@@ -24,6 +24,8 @@
 //   the same way. A text that must wrap begins a new line at each run of six blanks or more, as it
 //   did on the page it was typed for; its box grows downwards when it then needs more lines.
 
+#include "labelrules.h"
+
 #include <QFont>
 #include <QList>
 #include <QString>
@@ -39,8 +41,7 @@ namespace labellayout {
 // Results keep this far from the edge of their container and from the control beside them.
 constexpr int edgeMargin = 6; // pixels
 constexpr int spacing = 6;    // pixels
-// The run of blanks in a wrapped text that begins a new line.
-constexpr int lineBreakingRun = 6;
+using labelrules::lineBreakingRun;
 
 // Every label of a container and of the containers inside it; also watches them from then on.
 void arrange(QWidget* container);
@@ -64,15 +65,10 @@ QWidget* fieldOf(const Label* caption);
 QStringList wrappedLines(const QString& text, const QFont& font, qreal width);
 bool wrapsBadly(const QStringList& lines);
 
-// A text with each long run of blanks turned into a line break.
-QString withLineBreaks(const QString& text);
+using labelrules::withLineBreaks;
 
 // The cells of a table row: each cell's text and its left edge from the start of the row.
-struct Cell {
-    QString text;
-    qreal x = 0;
-    qreal width = 0;
-};
+using labelrules::Cell;
 // The table a label is a row of: its cells; empty when it is no row of a table.
 QList<Cell> tableRow(const Label* label);
 // The columns of rows of text (a combo list's items), each row at its own font; empty when the

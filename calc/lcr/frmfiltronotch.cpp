@@ -72,6 +72,8 @@ public:
         : RcFilterWindow("FILTRO NOTCH PASSIVO PER BASSA FREQUENZA", "FREQUENZA DA ELIMINARE in Hz",
                          " FREQUENZE  AMMISSIBILI : da 10 Hz a 100 kHz", {3600, 240, 1440, 330})
     {
+        // Room right of CALCOLA for RISPOSTA: under it, it would push E S C I onto the drawing.
+        setSizeTwips(8340, 4770);
     }
 
 private:
