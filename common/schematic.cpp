@@ -1,6 +1,7 @@
 #include "schematic.h"
 
 #include "controls.h"
+#include "imageink.h"
 
 #include <QApplication>
 #include <QImage>
@@ -248,18 +249,8 @@ void CaptionProbe::record(QPainter& p, const QRectF& box, int alignment, const Q
         q.setPen(Qt::black);
         q.drawText(box, alignment, caption);
     }
-    int left = sheet.width(), right = -1, top = sheet.height(), bottom = -1;
-    for (int y = 0; y < sheet.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(sheet.constScanLine(y));
-        for (int x = 0; x < sheet.width(); ++x)
-            if (qAlpha(line[x]) > 64) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    }
-    const QRect ink = right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom)).translated(area.topLeft());
+    const QRect bounds = inkBounds(sheet);
+    const QRect ink = bounds.isNull() ? QRect() : bounds.translated(area.topLeft());
     captions_.push_back({caption, ink});
 }
 

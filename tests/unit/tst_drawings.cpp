@@ -7,6 +7,7 @@
 
 #include "app/menutree.h"
 #include "common/calcwindow.h"
+#include "common/imageink.h"
 #include "common/registry.h"
 #include "common/schematic.h"
 #include "common/windowmanager.h"
@@ -39,18 +40,7 @@ QRect letters(QWidget* label, double ratio)
     sheet.setDevicePixelRatio(ratio);
     sheet.fill(Qt::transparent);
     label->render(&sheet, QPoint(), QRegion(), {});
-    int left = sheet.width(), right = -1, top = sheet.height(), bottom = -1;
-    for (int y = 0; y < sheet.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(sheet.constScanLine(y));
-        for (int x = 0; x < sheet.width(); ++x)
-            if (qAlpha(line[x]) > 64) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    return inkBounds(sheet);
 }
 
 struct Text {
