@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <system_error>
+#include <thread>
 #include <tuple>
 
 namespace tolerance {
@@ -453,7 +456,6 @@ Outcome simulate(const Circuit& circuit, const Axis& axis, Real tolerance, int c
     const std::size_t builds = std::size_t(count);
 
     Network n = network(circuit, axis.unitHertz.value());
-    const std::vector<double*> fields = partFields(n);
     const std::vector<Part> nominal = parts(circuit);
 
     // The circuit as given, for the -3 dB points each build's are matched with.
@@ -463,21 +465,63 @@ Outcome simulate(const Circuit& circuit, const Axis& axis, Real tolerance, int c
     const Findings given = find(n, circuit, xs, ys.data());
     checkFinite(ys.data(), points, given);
 
-    // table[b * points + i]: the plotted quantity of build b at frequency i, written as each build
-    // is worked out.
+    // table[b * points + i]: the plotted quantity of build b at frequency i. The values are drawn
+    // first, in their fixed order; the builds are then independent of each other and are worked out
+    // on two threads, each with its own copy of the circuit, the first half here.
     std::vector<double> table(points * builds);
+    std::vector<Findings> found(builds);
+    const std::vector<std::vector<double>> values = drawValues(nominal, tolerance.value(), count);
+    const auto work = [&](std::size_t first, std::size_t last) {
+        Network m = n;
+        const std::vector<double*> fields = partFields(m);
+        for (std::size_t b = first; b < last; ++b) {
+            for (std::size_t p = 0; p < fields.size(); ++p)
+                *fields[p] = values[b][p];
+            m.prepare();
+            double* row = &table[b * points];
+            for (std::size_t i = 0; i < points; ++i)
+                row[i] = m.at(xs[i]);
+            found[b] = find(m, circuit, xs, row);
+            checkFinite(row, points, found[b]);
+        }
+    };
+    // A fault of a build stops its half; the fault reported is that of the earliest build, as if
+    // the builds had been worked out one after the other.
+    const std::size_t half = builds < 64 ? builds : builds / 2;
+    std::exception_ptr laterFault;
+    std::thread later;
+    if (half < builds) {
+        try {
+            later = std::thread([&] {
+                try {
+                    work(half, builds);
+                } catch (...) {
+                    laterFault = std::current_exception();
+                }
+            });
+        } catch (const std::system_error&) {
+            // No thread to be had: the second half here too, after the first.
+            later = std::thread();
+        }
+    }
+    std::exception_ptr firstFault;
+    try {
+        work(0, half);
+        if (half < builds && !later.joinable())
+            work(half, builds);
+    } catch (...) {
+        firstFault = std::current_exception();
+    }
+    if (later.joinable())
+        later.join();
+    if (firstFault)
+        std::rethrow_exception(firstFault);
+    if (laterFault)
+        std::rethrow_exception(laterFault);
+
     std::vector<std::vector<double>> edges(given.edges.size());
     std::vector<double> centres, depths, resonances;
-    const std::vector<std::vector<double>> values = drawValues(nominal, tolerance.value(), count);
-    for (std::size_t b = 0; b < builds; ++b) {
-        for (std::size_t p = 0; p < fields.size(); ++p)
-            *fields[p] = values[b][p];
-        n.prepare();
-        double* row = &table[b * points];
-        for (std::size_t i = 0; i < points; ++i)
-            row[i] = n.at(xs[i]);
-        const Findings f = find(n, circuit, xs, row);
-        checkFinite(row, points, f);
+    for (const Findings& f : found) {
         for (std::size_t j = 0; j < given.edges.size() && !f.edges.empty(); ++j) {
             const double e = given.edges[j];
             const auto far = [e](double x) { return std::max(x / e, e / x); };
