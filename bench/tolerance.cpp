@@ -7,8 +7,9 @@
 // as the user meets it: the curve a calculator sends, a series chosen in cmbserie (the
 // standard-value curve worked out and drawn) and SIMULA pressed (every circuit of the window
 // simulated, the band and the figures shown). Each case runs once to warm up, then is timed run by
-// run: wall time and the CPU time of this thread (on a machine shared with other work the wall
-// time includes the waits for a core, the CPU time does not). The median, the least and the most
+// run: wall time and the CPU time of the process, both threads of SIMULA (on a machine shared with
+// other work the wall time includes the waits for a core, the CPU time does not; on two free cores
+// the wall time is about half the CPU time). The median, the least and the most
 // are printed, with the figures found, so that a change that makes it faster but different shows
 // here too.
 
@@ -161,10 +162,10 @@ double milliseconds(std::chrono::steady_clock::duration d)
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-double threadCpuMilliseconds()
+double processCpuMilliseconds()
 {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
 }
 
@@ -175,11 +176,11 @@ void time(const char* name, int runs, const std::function<void()>& step)
     std::vector<double> times;
     std::vector<double> cpu;
     for (int i = 0; i < runs; ++i) {
-        const double cpuStart = threadCpuMilliseconds();
+        const double cpuStart = processCpuMilliseconds();
         const auto start = std::chrono::steady_clock::now();
         step();
         times.push_back(milliseconds(std::chrono::steady_clock::now() - start));
-        cpu.push_back(threadCpuMilliseconds() - cpuStart);
+        cpu.push_back(processCpuMilliseconds() - cpuStart);
     }
     std::sort(times.begin(), times.end());
     std::sort(cpu.begin(), cpu.end());
