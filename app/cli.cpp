@@ -226,6 +226,8 @@ Options parse(const QStringList& args)
             throw Usage{QStringLiteral("%1: inputs come after --calc FORM").arg(arg)};
         }
     }
+    if (!modeGiven)
+        throw Usage{QStringLiteral("one of --list, --describe FORM, --calc FORM or --help is needed")};
     if (o.mode != Options::Mode::Calc && (!o.steps.isEmpty() || !o.presses.isEmpty() || !o.batch.isEmpty()))
         throw Usage{QStringLiteral("inputs, --press and --batch go with --calc FORM")};
     if (!o.batch.isEmpty() && (!o.steps.isEmpty() || !o.presses.isEmpty()))
@@ -563,7 +565,9 @@ QString checkedForm(const QString& form)
 int describeWindow(Session& session)
 {
     const Options& o = session.options();
+    session.watchdog().startCase(o.form);
     CalcWindow* window = session.openFresh(checkedForm(o.form));
+    session.watchdog().endCase();
     QJsonArray inputs, options, choices, buttons, results;
     QString text = QStringLiteral("window\t%1\t%2\n").arg(o.form, lineText(window->windowTitle()));
     auto hidden = [&](QWidget* w) { return w->isVisibleTo(window) ? QString() : QStringLiteral("\t(hidden)"); };
@@ -774,6 +778,12 @@ int calcBatch(Session& session)
                                 .arg(c + 1)
                                 .arg(header.at(c), quotedText(rows.at(r).at(c)))};
     }
+    QStringList pressed;
+    if (const qsizetype c = header.indexOf(pressColumn); c >= 0)
+        for (int r = 1; r < rows.size(); ++r)
+            if (c < rows.at(r).size())
+                pressed << rows.at(r).at(c).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    session.checkNames(pressed);
     QStringList resultColumns;
     for (QWidget* w : controlsInReadingOrder(window))
         if (isResultLabel(w))
@@ -803,7 +813,6 @@ int calcBatch(Session& session)
             const bool clicks = !isTextField[size_t(c)] && !hasItems[size_t(c)];
             steps << (clicks ? Step{header.at(c), std::nullopt} : Step{header.at(c), cell});
         }
-        session.checkNames(presses);
         const CaseResult result = session.run(steps, presses);
         session.watchdog().endCase();
         if (!result.messages.isEmpty())

@@ -270,6 +270,7 @@ private slots:
                                         << "unknown option --pres (nearest: --press";
         QTest::newRow("describe unknown form") << QStringList{"--describe", "frmbobin"} << "nearest: frmbobine";
         QTest::newRow("bad settings") << QStringList{"--calc", "frmrisonanza", "--settings", "de"} << "--settings de: it or en";
+        QTest::newRow("no mode") << QStringList{"--format", "json"} << "one of --list, --describe FORM, --calc FORM or --help";
         QTest::newRow("inputs without --calc") << QStringList{"--list", "--press", "cmdcalcola"} << "go with --calc FORM";
     }
     void usageErrors()
@@ -338,21 +339,25 @@ private slots:
         QVERIFY2(run.err.contains(QStringLiteral("frmloop: FILE: file dialog cancelled on the command line")), qPrintable(run.err));
     }
 
-    // Hostile texts in the first field of a few windows: a message at most, never a crash or a hang.
+    // Hostile texts in a field of a few windows: a message at most, never a crash or a hang.
     void hostileTexts_data()
     {
         QTest::addColumn<QStringList>("args");
-        const QStringList texts{"1e400", "-1e-320", "&H", "99999999999999999999999", "-", "0", "1,5", "µ", QString(300, QLatin1Char('9'))};
+        // The robustness sweep's texts (tests/sweep), and a letter outside ASCII.
+        const QStringList texts{"",      "-",     ".",        "0",      "-1",       "1e308",   "1e-308",
+                                "&HFFFF", "abc",  "9999999999999999999", "3,5", "1E309", "4.9E-324",
+                                "1E300", "µ",     QString(310, QLatin1Char('9'))};
         const QList<QStringList> windows{{"frmrisonanza", "txtinduttanza", "cmdcalcola"},
                                          {"frmros", "txtros", ""},
                                          {"frmcondensatori", "txtc1", "cmdcalcola"},
                                          {"frmlm317", "txtvu", "cmdcalcola"}};
         for (const QStringList& w : windows)
-            for (const QString& t : texts) {
+            for (int i = 0; i < texts.size(); ++i) {
+                const QString& t = texts.at(i);
                 QStringList args{"--calc", w.at(0), w.at(1) + QLatin1Char('=') + t};
                 if (!w.at(2).isEmpty())
                     args << "--press" << w.at(2);
-                QTest::newRow(qPrintable(w.at(0) + QLatin1Char(' ') + t.left(20))) << args;
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2 \"%3\"").arg(w.at(0)).arg(i).arg(t.left(12)))) << args;
             }
     }
     void hostileTexts()
