@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -325,9 +326,12 @@ private slots:
 
     void aCasePastItsTimeLimitEnds()
     {
-        const Run run = velsarino({"--calc", "frmrisonanza", "txtinduttanza=10", "--timeout", "0.000001"});
+        // 310 keys, each settled as on screen, take far longer than a hundredth of a second.
+        const Run run = velsarino({"--calc", "frmrisonanza", "txtcapacità=100", "txtinduttanza=" + QString(310, QLatin1Char('9')),
+                                   "--timeout", "0.01"});
         QCOMPARE(run.status, 3);
-        QVERIFY2(run.err.contains(QStringLiteral("ran past its time limit")), qPrintable(run.err));
+        QVERIFY2(run.err.startsWith(QStringLiteral("velsarino: frmrisonanza ran past its time limit of 0.01 s; done: ")),
+                 qPrintable(run.err));
     }
 
     void printingIsRefused()
@@ -365,6 +369,63 @@ private slots:
         QFETCH(QStringList, args);
         const Run run = velsarino(args);
         QVERIFY2(run.status == 0 || run.status == 1, qPrintable(QString::number(run.status) + QLatin1Char(' ') + run.err));
+    }
+
+    // The worked examples of the README's command-line section run as printed: each `$ velsarino`
+    // line (with `> FILE` it writes that file), `$ printf '...' > FILE` and `$ cat FILE`, in a
+    // scratch folder, and the lines under a command are its output.
+    void readmeExamplesRunAsPrinted()
+    {
+        QFile readme(QStringLiteral(VELSARINO_SOURCE_DIR "/README.md"));
+        QVERIFY(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString text = QString::fromUtf8(readme.readAll());
+        const qsizetype start = text.indexOf(QStringLiteral("\n## From the command line"));
+        QVERIFY(start >= 0);
+        const QStringList lines = text.mid(start, text.indexOf(QStringLiteral("\n## "), start + 1) - start).split(QLatin1Char('\n'));
+        QTemporaryDir dir;
+        int commands = 0;
+        for (int i = 0; i < lines.size(); ++i) {
+            if (!lines.at(i).startsWith(QStringLiteral("    $ ")))
+                continue;
+            QString command = lines.at(i).mid(6);
+            QStringList expected;
+            for (int j = i + 1; j < lines.size() && lines.at(j).startsWith(QStringLiteral("    ")) && !lines.at(j).startsWith(QStringLiteral("    $ ")); ++j)
+                expected << lines.at(j).mid(4);
+            QString target;
+            if (const qsizetype to = command.indexOf(QStringLiteral(" > ")); to >= 0) {
+                target = dir.filePath(command.mid(to + 3).trimmed());
+                command = command.left(to);
+            }
+            QString output;
+            if (command.startsWith(QStringLiteral("printf '"))) {
+                output = command.mid(8, command.lastIndexOf(QLatin1Char('\'')) - 8).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+            } else if (command.startsWith(QStringLiteral("cat "))) {
+                QFile f(dir.filePath(command.mid(4).trimmed()));
+                QVERIFY(f.open(QIODevice::ReadOnly));
+                output = QString::fromUtf8(f.readAll());
+            } else {
+                QVERIFY2(command.startsWith(QStringLiteral("velsarino ")), qPrintable(command));
+                QStringList args = command.split(QLatin1Char(' '), Qt::SkipEmptyParts).mid(1);
+                for (QString& a : args)
+                    if (QFileInfo::exists(dir.filePath(a)))
+                        a = dir.filePath(a);
+                const Run run = velsarino(args);
+                QVERIFY2(run.status == 0, qPrintable(command + QStringLiteral(": ") + run.err));
+                output = run.out;
+            }
+            ++commands;
+            if (!target.isEmpty()) {
+                QFile f(target);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(output.toUtf8());
+                continue;
+            }
+            if (output.startsWith(QChar(0xFEFF)))
+                output.remove(0, 1);
+            output.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            QCOMPARE(output, expected.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        }
+        QCOMPARE(commands, 4);
     }
 
     void help()
