@@ -301,6 +301,12 @@ private:
 // ---------------------------------------------------------------------------------------------
 // The windows
 
+// Nobody sees the windows here: their painting, pure drawing that changes no text, is left out.
+class NoPainting : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::Paint; }
+};
+
 // Whether a control belongs to the window itself: named, and not inside another window or a
 // control's own parts (a combo's field).
 bool isOwnControl(QWidget* w, CalcWindow* window)
@@ -885,6 +891,8 @@ int runCommandLine(int argc, char* argv[])
         RegionalSettings::use(*options.italian ? RegionalSettings::italian() : RegionalSettings::english());
     Timer::useRealTime(false);
     QApplication::setQuitOnLastWindowClosed(false);
+    NoPainting noPainting;
+    app.installEventFilter(&noPainting);
     int status = Done;
     try {
         if (options.mode == Options::Mode::List) {
