@@ -308,6 +308,17 @@ private slots:
         QVERIFY(lines.at(2).endsWith(QStringLiteral(",MESSAGGIO DI ERRORE: MANCANO DATI")));
         QVERIFY(lines.at(3).contains(QStringLiteral("\"Frequenza in Khz  :  18.955,082\"")));
         QCOMPARE(run.err, QStringLiteral("frmrisonanza: MESSAGGIO DI ERRORE: MANCANO DATI\n"));
+
+        // The same as JSON: one case a row, in the rows' order.
+        const Run json = velsarino({"--calc", "frmrisonanza", "--batch", path, "--settings", "it", "--format", "json"});
+        QCOMPARE(json.status, 1);
+        const QJsonArray cases = parsed(json.out).toArray();
+        QCOMPARE(cases.size(), 3);
+        QCOMPARE(cases.at(0).toObject().value("results").toArray().at(0),
+                 QJsonValue(QJsonArray{"lbloutputfrequenza", "Frequenza in Khz  :  5.032,922"}));
+        QCOMPARE(cases.at(1).toObject().value("messages").toArray(), (QJsonArray{QJsonArray{"MESSAGGIO DI ERRORE", "MANCANO DATI"}}));
+        QCOMPARE(cases.at(1).toObject().value("inputs").toArray(), (QJsonArray{QJsonArray{"cmdcalcola", QJsonValue()}}));
+        QCOMPARE(cases.at(2).toObject().value("messages").toArray().size(), 0);
     }
 
     void batchRefusesACommaInAField()
