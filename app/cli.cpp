@@ -766,17 +766,20 @@ int calcBatch(Session& session)
     // A column of a field is typed, of a combo or list chosen from; any other control is clicked
     // where its cell holds something.
     std::vector<bool> isTextField, hasItems;
+    std::vector<QStringList> items;
     for (const QString& h : header) {
         QWidget* w = h == pressColumn ? nullptr : window->findChild<QWidget*>(h);
         auto* combo = qobject_cast<QComboBox*>(w);
         isTextField.push_back(qobject_cast<QLineEdit*>(w) || (combo && combo->isEditable()));
         hasItems.push_back(itemsOf(w).has_value());
+        items.push_back(itemsOf(w).value_or(QStringList()));
     }
     for (int r = 1; r < rows.size(); ++r) {
         if (rows.at(r).size() > header.size())
             throw Usage{QStringLiteral("%1 row %2: %3 cells, the header has %4").arg(o.batch).arg(r + 1).arg(rows.at(r).size()).arg(header.size())};
         for (int c = 0; c < rows.at(r).size(); ++c)
-            if (isTextField[size_t(c)] && rows.at(r).at(c).contains(QLatin1Char(',')))
+            // An item of an editable combo is chosen, whatever it holds.
+            if (isTextField[size_t(c)] && rows.at(r).at(c).contains(QLatin1Char(',')) && !items[size_t(c)].contains(rows.at(r).at(c)))
                 throw Usage{QStringLiteral("%1 row %2, column %3 (%4): %5 holds a comma, which ends a number; "
                                            "write the decimal point as \".\"")
                                 .arg(o.batch)

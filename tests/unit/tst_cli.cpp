@@ -335,6 +335,20 @@ private slots:
         QVERIFY(run.out.isEmpty());
     }
 
+    void batchChoosesAnItemHoldingAComma()
+    {
+        // The contact potentials are listed with Italian commas: an item is chosen as it stands.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("metalli.csv"));
+        QFile csv(path);
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("cbocontatto\n\"RAME                    0,00\"\n");
+        csv.close();
+        const Run run = velsarino({"--calc", "frmddpcontatto", "--batch", path});
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QVERIFY2(run.out.contains(QStringLiteral("\"RAME                    0,00\"")), qPrintable(run.out));
+    }
+
     void aCasePastItsTimeLimitEnds()
     {
         // 310 keys, each settled as on screen, take far longer than a hundredth of a second.
