@@ -44,11 +44,12 @@ const char* const helpText = R"(Usage:
   velsarino                          the desktop program
   velsarino --list                   every window: form name, title, menu path (tab-separated)
   velsarino --describe FORM          its inputs, option groups, combos and lists, buttons, results
-  velsarino --calc FORM [NAME=TEXT | NAME | NAME=#N]... [--press BUTTON]...
+  velsarino --calc FORM [NAME=TEXT | NAME | NAME=#N | GROUP=N]... [--press BUTTON]...
                                      one case: types each TEXT into field NAME one character at a
                                      time, clicks a bare NAME (an option, a button, a picture, a
                                      label), chooses item N (from 0) or the item TEXT of a combo or
-                                     list, presses each BUTTON in order, then prints every label and
+                                     list, clicks option N of a group (Option1=2 for Option1(2)),
+                                     presses each BUTTON in order, then prints every label and
                                      field whose text differs from the freshly opened window's (or
                                      that the window brought into view): name<TAB>text, top to
                                      bottom, left to right
@@ -425,8 +426,15 @@ public:
         CalcWindow* window = driver_.current();
         const QStringList valid = controlNames(window);
         for (const QString& name : names)
-            if (!valid.contains(name) && name != window->objectName())
+            if (!valid.contains(name) && name != window->objectName() && !isOptionGroup(name))
                 throw Usage{QStringLiteral("%1 has no control %2 (%3)").arg(window->formName(), name, nearest(name, valid))};
+    }
+
+    // Whether a name is that of a group of options (Option1 for Option1(0), Option1(1), ...).
+    bool isOptionGroup(const QString& name)
+    {
+        QObject* first = nullptr;
+        return !driver_.findControl(name + QStringLiteral("(0)"), &first) && dynamic_cast<OptionButton*>(first);
     }
 
     // Types, clicks and chooses the steps, then presses the buttons; returns what changed.
@@ -488,6 +496,16 @@ private:
     void apply(const Step& step)
     {
         QObject* object = nullptr;
+        if (driver_.findControl(step.name, &object) && isOptionGroup(step.name)) {
+            // GROUP=N clicks option N of the group.
+            bool ok = false;
+            const int index = step.text ? step.text->toInt(&ok) : -1;
+            QObject* option = nullptr;
+            if (!ok || driver_.findControl(QStringLiteral("%1(%2)").arg(step.name).arg(index), &option))
+                throw Usage{QStringLiteral("%1=%2: the number of one of its options, as in %1(N)").arg(step.name, step.text.value_or(QString()))};
+            apply(Step{QStringLiteral("%1(%2)").arg(step.name).arg(index), std::nullopt});
+            return;
+        }
         if (auto f = driver_.findControl(step.name, &object))
             throw Usage{describeFailure(step.name, *f)};
         DriveResult failure;
@@ -765,9 +783,10 @@ int calcBatch(Session& session)
     session.checkNames(names);
     // A column of a field is typed, of a combo or list chosen from; any other control is clicked
     // where its cell holds something.
-    std::vector<bool> isTextField, hasItems;
+    std::vector<bool> isTextField, hasItems, isGroup;
     std::vector<QStringList> items;
     for (const QString& h : header) {
+        isGroup.push_back(h != pressColumn && session.isOptionGroup(h));
         QWidget* w = h == pressColumn ? nullptr : window->findChild<QWidget*>(h);
         auto* combo = qobject_cast<QComboBox*>(w);
         isTextField.push_back(qobject_cast<QLineEdit*>(w) || (combo && combo->isEditable()));
@@ -819,7 +838,8 @@ int calcBatch(Session& session)
                 presses << cell.split(QLatin1Char(' '), Qt::SkipEmptyParts);
                 continue;
             }
-            const bool clicks = !isTextField[size_t(c)] && !hasItems[size_t(c)];
+            // A group of options gets the number of the option to click.
+            const bool clicks = !isTextField[size_t(c)] && !hasItems[size_t(c)] && !isGroup[size_t(c)];
             steps << (clicks ? Step{header.at(c), std::nullopt} : Step{header.at(c), cell});
         }
         const CaseResult result = session.run(steps, presses);

@@ -349,6 +349,29 @@ private slots:
         QVERIFY2(run.out.contains(QStringLiteral("\"RAME                    0,00\"")), qPrintable(run.out));
     }
 
+    void anOptionByItsGroup()
+    {
+        // The coil calculator from the number of turns: option 1 of Option1, in a case and in a batch column.
+        const Run run = velsarino({"--calc", "frmbobine", "Option1=1", "txtinput=20", "txtdiametro=20", "txtlunghezza=30",
+                                   "--press", "cmdcalcola", "--settings", "it"});
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QCOMPARE(pairs(run.out)["lbloutput"], QStringLiteral("µHenry :   4,06"));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bobine.csv"));
+        QFile csv(path);
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("Option1,txtinput,txtdiametro,txtlunghezza,--press\n1,20,20,30,cmdcalcola\n");
+        csv.close();
+        const Run batch = velsarino({"--calc", "frmbobine", "--batch", path, "--settings", "it"});
+        QVERIFY2(batch.status == 0, qPrintable(batch.err));
+        QVERIFY2(batch.out.contains(QStringLiteral("1,20,20,30,cmdcalcola,\"µHenry :   4,06\"")), qPrintable(batch.out));
+
+        const Run wrong = velsarino({"--calc", "frmbobine", "Option1=5"});
+        QCOMPARE(wrong.status, 2);
+        QVERIFY2(wrong.err.contains(QStringLiteral("Option1=5: the number of one of its options")), qPrintable(wrong.err));
+    }
+
     void aCasePastItsTimeLimitEnds()
     {
         // 310 keys, each settled as on screen, take far longer than a hundredth of a second.
