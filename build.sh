@@ -41,7 +41,8 @@ if [ "$mode" = run ]; then
 elif [ "$mode" = bench ]; then
   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELSARINO_TESTS=OFF
   cmake --build build-bench -j "$jobs"
-  exec ./build-bench/bench/velsarino-bench
+  ./build-bench/bench/velsarino-bench
+  exec ./build-bench/bench/velsarino-cli-bench
 else
   cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELSARINO_SANITIZE=ON
   cmake --build build-test -j "$jobs"

@@ -1,3 +1,4 @@
+#include "cli.h"
 #include "firstpaint.h"
 #include "startup.h"
 
@@ -9,6 +10,9 @@
 
 int main(int argc, char* argv[])
 {
+    // A look at the arguments only: the desktop start pays nothing else for the command line.
+    if (wantsCommandLine(argc, argv))
+        return runCommandLine(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velsarino"));
     // Lets the desktop match the windows to the menu entry and its icon (on Wayland by this name).

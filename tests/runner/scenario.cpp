@@ -15,7 +15,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QListWidget>
-#include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,27 +36,6 @@ void print(const QString& text)
 }
 
 QString shown(const QString& text) { return QStringLiteral("\"%1\"").arg(text); }
-
-QString captionOf(QObject* o)
-{
-    if (auto* a = qobject_cast<QAction*>(o))
-        return a->text();
-    if (auto* c = qobject_cast<QComboBox*>(o))
-        return c->currentText();
-    if (auto* l = qobject_cast<QLabel*>(o))
-        return l->text();
-    if (auto* e = qobject_cast<QLineEdit*>(o))
-        return e->text();
-    if (auto* b = qobject_cast<QAbstractButton*>(o))
-        return b->text();
-    if (auto* g = qobject_cast<QGroupBox*>(o))
-        return g->title();
-    if (auto* list = qobject_cast<QListWidget*>(o))
-        return list->currentItem() ? list->currentItem()->text() : QString();
-    if (auto* w = qobject_cast<QWidget*>(o))
-        return w->windowTitle();
-    return QString();
-}
 
 bool isShown(QObject* o, QWidget* window)
 {
@@ -85,35 +63,6 @@ QString tooltipOf(QObject* o)
     if (auto* w = qobject_cast<QWidget*>(o))
         return w->toolTip();
     return QString();
-}
-
-int keyOf(const QString& name, QString* text)
-{
-    static const std::map<QString, int> named = {
-        {QStringLiteral("Up"), Qt::Key_Up},         {QStringLiteral("Down"), Qt::Key_Down},
-        {QStringLiteral("Left"), Qt::Key_Left},     {QStringLiteral("Right"), Qt::Key_Right},
-        {QStringLiteral("Tab"), Qt::Key_Tab},       {QStringLiteral("Return"), Qt::Key_Return},
-        {QStringLiteral("Escape"), Qt::Key_Escape}, {QStringLiteral("Backspace"), Qt::Key_Backspace},
-        {QStringLiteral("Delete"), Qt::Key_Delete}, {QStringLiteral("Home"), Qt::Key_Home},
-        {QStringLiteral("End"), Qt::Key_End},       {QStringLiteral("PageUp"), Qt::Key_PageUp},
-        {QStringLiteral("PageDown"), Qt::Key_PageDown},
-    };
-    const auto it = named.find(name);
-    if (it != named.end()) {
-        if (it->second == Qt::Key_Tab)
-            *text = QStringLiteral("\t");
-        else if (it->second == Qt::Key_Return)
-            *text = QStringLiteral("\r");
-        else if (it->second == Qt::Key_Escape)
-            *text = QString(QChar(27));
-        return it->second;
-    }
-    if (name.size() == 1) {
-        *text = name;
-        const QChar c = name.at(0).toUpper();
-        return c.unicode() < 128 ? int(c.unicode()) : int(Qt::Key_unknown);
-    }
-    return 0;
 }
 
 // Parses "#N" or a plain number.
@@ -211,7 +160,7 @@ void ScenarioRunner::startCase(const QString& name, int line)
     messages_.clear();
     fileAnswers_.clear();
     quitRequested_ = false;
-    makeCurrent(main);
+    driver_.makeCurrent(main);
 }
 
 void ScenarioRunner::endCase()
@@ -235,15 +184,6 @@ void ScenarioRunner::endCase()
     inCase_ = false;
     WindowManager::instance().closeAll();
     settle();
-}
-
-void ScenarioRunner::makeCurrent(CalcWindow* window)
-{
-    current_ = window;
-    if (window && window->isVisible()) {
-        window->activateWindow();
-        settle();
-    }
 }
 
 void ScenarioRunner::runFile(const QString& path)
@@ -328,66 +268,12 @@ bool ScenarioRunner::runStep(const QStringList& words)
     return !failure;
 }
 
-CalcWindow* ScenarioRunner::currentWindow() const { return current_; }
+CalcWindow* ScenarioRunner::currentWindow() const { return driver_.current(); }
 
 void ScenarioRunner::closeCase()
 {
     messages_.clear();
     endCase();
-}
-
-std::optional<ScenarioRunner::Failure> ScenarioRunner::findControl(const QString& name, QObject** found)
-{
-    if (!current_)
-        return Failure{QStringLiteral("a current window"), QStringLiteral("none (it was closed)")};
-    if (current_->objectName() == name) {
-        *found = current_;
-        return std::nullopt;
-    }
-    // The menu entries (mnu...) are controls of the main window, filled in after its first paint.
-    if (current_ == WindowManager::instance().mainWindow())
-        fillMenus(current_->menuBar());
-    QList<QObject*> all = current_->findChildren<QObject*>(name);
-    all.erase(std::remove_if(all.begin(), all.end(),
-                             [&](QObject* o) {
-                                 // A window opened over this one is not one of its controls.
-                                 auto* w = qobject_cast<QWidget*>(o);
-                                 return w && w->window() != current_;
-                             }),
-              all.end());
-    if (all.isEmpty())
-        return Failure{QStringLiteral("a control %1 in %2").arg(name, current_->formName()), QStringLiteral("none")};
-    *found = all.first();
-    return std::nullopt;
-}
-
-std::optional<ScenarioRunner::Failure> ScenarioRunner::findWidget(const QString& name, QWidget** found)
-{
-    QObject* o = nullptr;
-    if (auto f = findControl(name, &o))
-        return f;
-    *found = qobject_cast<QWidget*>(o);
-    if (!*found)
-        return Failure{QStringLiteral("%1 to be a control on the window").arg(name), QStringLiteral("something else")};
-    return std::nullopt;
-}
-
-std::optional<ScenarioRunner::Failure> ScenarioRunner::notBlocked(QWidget* window)
-{
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal != window)
-        return Failure{QStringLiteral("%1 usable").arg(window->objectName()),
-                       QStringLiteral("it waits for the modal window %1").arg(modal->objectName())};
-    return std::nullopt;
-}
-
-std::optional<ScenarioRunner::Failure> ScenarioRunner::usable(QWidget* control, const QString& name)
-{
-    if (!control->isVisibleTo(current_))
-        return Failure{QStringLiteral("%1 visible").arg(name), QStringLiteral("hidden")};
-    if (!control->isEnabled())
-        return Failure{QStringLiteral("%1 enabled").arg(name), QStringLiteral("disabled")};
-    return notBlocked(current_);
 }
 
 std::optional<ScenarioRunner::Failure> ScenarioRunner::execute(const QStringList& w, int)
@@ -406,56 +292,17 @@ std::optional<ScenarioRunner::Failure> ScenarioRunner::execute(const QStringList
         for (int i = 1; i < w.size(); ++i)
             if (w.at(i) != QLatin1String(">"))
                 path << unquoted(w.at(i));
-        CalcWindow* main = manager.mainWindow();
-        if (!main || path.isEmpty())
-            return Failure{QStringLiteral("a main window and a menu path"), QStringLiteral("none")};
-        if (auto f = notBlocked(main))
-            return f;
-        fillMenus(main->menuBar());
-        QList<QAction*> actions = main->menuBar()->actions();
-        QAction* chosen = nullptr;
-        for (int level = 0; level < path.size(); ++level) {
-            chosen = nullptr;
-            for (QAction* a : actions)
-                if (a->text() == path.at(level))
-                    chosen = a;
-            if (!chosen)
-                return Failure{QStringLiteral("a menu entry %1").arg(shown(path.at(level))), QStringLiteral("none")};
-            if (level + 1 < path.size()) {
-                if (!chosen->menu())
-                    return Failure{QStringLiteral("%1 to open a submenu").arg(shown(path.at(level))),
-                                   QStringLiteral("an entry")};
-                actions = chosen->menu()->actions();
-            }
-        }
-        if (chosen->menu())
-            return Failure{QStringLiteral("%1 to be an entry").arg(shown(path.last())), QStringLiteral("a submenu")};
-        if (!chosen->isEnabled())
-            return Failure{QStringLiteral("%1 enabled").arg(shown(path.last())), QStringLiteral("disabled")};
-        chosen->trigger();
-        settle();
-        makeCurrent(manager.lastShown());
-        return std::nullopt;
+        return driver_.menu(path);
     }
     if (cmd == QLatin1String("open")) {
         if (auto f = need(1))
             return f;
-        const QString form = arg(1);
-        if (!WindowRegistry::contains(form))
-            return Failure{QStringLiteral("a window %1").arg(form), QStringLiteral("no such window")};
-        CalcWindow* window = manager.open(form, menuShowing(form).value_or(ShowAs::Modeless), manager.mainWindow());
-        settle();
-        makeCurrent(window);
-        return std::nullopt;
+        return driver_.open(arg(1));
     }
     if (cmd == QLatin1String("in")) {
         if (auto f = need(1))
             return f;
-        CalcWindow* window = manager.find(arg(1));
-        if (!window || !window->isVisible())
-            return Failure{QStringLiteral("%1 open").arg(arg(1)), QStringLiteral("closed")};
-        makeCurrent(window);
-        return std::nullopt;
+        return driver_.in(arg(1));
     }
     if (cmd == QLatin1String("answer")) {
         if (auto f = need(1))
@@ -540,9 +387,9 @@ std::optional<ScenarioRunner::Failure> ScenarioRunner::execute(const QStringList
             at = QPoint(window->leftTwips(), window->topTwips());
         } else {
             QWidget* control = nullptr;
-            if (auto f = findWidget(arg(1), &control))
+            if (auto f = driver_.findWidget(arg(1), &control))
                 return f;
-            const QPoint inClient = control->mapTo(current_->client(), QPoint(0, 0));
+            const QPoint inClient = control->mapTo(driver_.current()->client(), QPoint(0, 0));
             at = QPoint(twips(inClient.x()), twips(inClient.y()));
         }
         if (std::abs(at.x() - *left) > twipsPerPixel || std::abs(at.y() - *top) > twipsPerPixel)
@@ -555,20 +402,20 @@ std::optional<ScenarioRunner::Failure> ScenarioRunner::execute(const QStringList
     if (cmd == QLatin1String("snapshot")) {
         if (auto f = need(1))
             return f;
-        if (!current_)
+        if (!driver_.current())
             return Failure{QStringLiteral("a current window"), QStringLiteral("none")};
         const QFileInfo target(arg(1));
         QDir().mkpath(target.absolutePath());
-        if (!current_->grab().save(target.absoluteFilePath()))
+        if (!driver_.current()->grab().save(target.absoluteFilePath()))
             return Failure{QStringLiteral("a picture saved as %1").arg(arg(1)), QStringLiteral("it could not be written")};
         return std::nullopt;
     }
     if (cmd == QLatin1String("copy")) {
-        if (!current_)
+        if (!driver_.current())
             return Failure{QStringLiteral("a current window"), QStringLiteral("none")};
-        if (auto f = notBlocked(current_))
+        if (auto f = driver_.notBlocked(driver_.current()))
             return f;
-        current_->copyDataAndResults();
+        driver_.current()->copyDataAndResults();
         return std::nullopt;
     }
     if (cmd == QLatin1String("expect-clipboard") || cmd == QLatin1String("expect-clipboard-line") ||
@@ -599,163 +446,58 @@ std::optional<ScenarioRunner::Failure> ScenarioRunner::execute(const QStringList
         if (auto f = need(1))
             return f;
         for (int i = 1; i < w.size(); ++i) {
-            QStringList step;
-            QObject* object = nullptr;
-            if (auto f = findControl(w.at(i), &object))
-                return f;
             const bool withText = i + 1 < w.size() && isQuoted(w.at(i + 1));
-            // A combo box, even one the user may type into, has the item chosen when it holds one
-            // with that text.
-            auto* combo = qobject_cast<QComboBox*>(object);
-            const bool isList = combo && (!combo->isEditable() || (withText && combo->findText(unquoted(w.at(i + 1))) >= 0));
-            if (withText)
-                step << (isList || qobject_cast<QListWidget*>(object) ? QStringLiteral("choose") : QStringLiteral("type"))
-                     << w.at(i) << w.at(i + 1);
-            else
-                step << QStringLiteral("click") << w.at(i);
-            if (auto f = execute(step, 0))
+            if (auto f = driver_.enter(w.at(i), withText ? std::optional<QString>(unquoted(w.at(i + 1))) : std::nullopt))
                 return f;
-            settle();
             i += withText ? 1 : 0;
         }
         return std::nullopt;
+    }
+    if (cmd == QLatin1String("type")) {
+        if (auto f = need(2))
+            return f;
+        return driver_.type(arg(1), arg(2));
+    }
+    if (cmd == QLatin1String("set")) {
+        if (auto f = need(2))
+            return f;
+        return driver_.set(arg(1), arg(2));
+    }
+    if (cmd == QLatin1String("click")) {
+        if (auto f = need(1))
+            return f;
+        return driver_.click(arg(1), w.size() > 2 ? std::optional<QString>(arg(2)) : std::nullopt);
+    }
+    if (cmd == QLatin1String("choose")) {
+        if (auto f = need(2))
+            return f;
+        if (!isQuoted(w.at(2)) && w.at(2).startsWith(QLatin1Char('#'))) {
+            const std::optional<int> index = numberWord(w.at(2));
+            if (!index)
+                return Failure{QStringLiteral("an item %1").arg(w.at(2)), QStringLiteral("no number")};
+            return driver_.choose(arg(1), *index);
+        }
+        return driver_.choose(arg(1), arg(2));
+    }
+    if (cmd == QLatin1String("focus")) {
+        if (auto f = need(1))
+            return f;
+        return driver_.focus(arg(1));
+    }
+    if (cmd == QLatin1String("key")) {
+        if (auto f = need(2))
+            return f;
+        return driver_.key(arg(1), arg(2));
     }
     if (auto f = need(1))
         return f;
     const QString name = arg(1);
     QObject* object = nullptr;
-    if (auto f = findControl(name, &object))
+    if (auto f = driver_.findControl(name, &object))
         return f;
     auto* widget = qobject_cast<QWidget*>(object);
+    CalcWindow* current_ = driver_.current();
 
-    if (cmd == QLatin1String("type")) {
-        if (auto f = need(2))
-            return f;
-        QLineEdit* edit = qobject_cast<QLineEdit*>(object);
-        if (auto* combo = qobject_cast<QComboBox*>(object))
-            edit = combo->lineEdit();
-        if (!edit)
-            return Failure{QStringLiteral("%1 to be a text field").arg(name), QStringLiteral("another control")};
-        if (auto f = usable(widget, name))
-            return f;
-        HandlerContext::run([&] { current_->focusTo(widget); });
-        typeText(edit, arg(2));
-        return std::nullopt;
-    }
-    if (cmd == QLatin1String("set")) {
-        if (auto f = need(2))
-            return f;
-        const QString text = arg(2);
-        if (auto* box = dynamic_cast<TextBox*>(object)) {
-            HandlerContext::run([box, text] { box->setText(text); });
-            return std::nullopt;
-        }
-        if (auto* combo = dynamic_cast<Combo*>(object)) {
-            HandlerContext::run([combo, text] { combo->setText(text); });
-            return std::nullopt;
-        }
-        return Failure{QStringLiteral("%1 to be a text field").arg(name), QStringLiteral("another control")};
-    }
-    if (cmd == QLatin1String("click")) {
-        if (!widget)
-            return Failure{QStringLiteral("%1 to be a control").arg(name), QStringLiteral("something else")};
-        if (auto f = usable(widget, name))
-            return f;
-        if (auto* option = dynamic_cast<OptionButton*>(object)) {
-            HandlerContext::run([&] { current_->focusTo(option); });
-            if (!option->isChecked())
-                option->click();
-            return std::nullopt;
-        }
-        if (auto* button = qobject_cast<QAbstractButton*>(object)) {
-            if (button->focusPolicy() & Qt::ClickFocus)
-                HandlerContext::run([&] { current_->focusTo(button); });
-            QPointer<QAbstractButton> alive(button);
-            if (alive)
-                alive->click();
-            return std::nullopt;
-        }
-        if (auto* label = dynamic_cast<Label*>(object)) {
-            label->click();
-            return std::nullopt;
-        }
-        if (auto* picture = dynamic_cast<Picture*>(object)) {
-            picture->click();
-            return std::nullopt;
-        }
-        if (auto* list = qobject_cast<QListWidget*>(object); list && w.size() > 2) {
-            // A click on one item of a list, as the mouse gives it.
-            const QList<QListWidgetItem*> found = list->findItems(arg(2), Qt::MatchExactly);
-            if (found.isEmpty())
-                return Failure{QStringLiteral("an item %1 in %2").arg(shown(arg(2)), name), QStringLiteral("none")};
-            list->scrollToItem(found.first());
-            const QPoint at = list->visualItemRect(found.first()).center();
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-            settle();
-            return std::nullopt;
-        }
-        return Failure{QStringLiteral("%1 to be a button, an option, a label, a picture or a list item").arg(name),
-                       QStringLiteral("another control")};
-    }
-    if (cmd == QLatin1String("choose")) {
-        if (auto f = need(2))
-            return f;
-        if (auto f = usable(widget, name))
-            return f;
-        QStringList items;
-        if (auto* combo = qobject_cast<QComboBox*>(object))
-            for (int i = 0; i < combo->count(); ++i)
-                items << combo->itemText(i);
-        else if (auto* list = qobject_cast<QListWidget*>(object))
-            for (int i = 0; i < list->count(); ++i)
-                items << list->item(i)->text();
-        else
-            return Failure{QStringLiteral("%1 to be a combo or a list").arg(name), QStringLiteral("another control")};
-        int index = -1;
-        if (!isQuoted(w.at(2)) && w.at(2).startsWith(QLatin1Char('#'))) {
-            index = numberWord(w.at(2)).value_or(-1);
-            if (index < 0 || index >= items.size())
-                return Failure{QStringLiteral("an item %1").arg(w.at(2)), QStringLiteral("%1 items").arg(items.size())};
-        } else {
-            index = int(items.indexOf(arg(2)));
-            if (index < 0)
-                return Failure{QStringLiteral("an item %1 in %2").arg(shown(arg(2)), name), QStringLiteral("none")};
-        }
-        HandlerContext::run([&] { current_->focusTo(widget); });
-        if (auto* combo = qobject_cast<QComboBox*>(object)) {
-            combo->setCurrentIndex(index);
-            emit combo->activated(index);
-        } else if (auto* list = qobject_cast<QListWidget*>(object)) {
-            list->setCurrentRow(index);
-        }
-        return std::nullopt;
-    }
-    if (cmd == QLatin1String("focus")) {
-        if (!widget)
-            return Failure{QStringLiteral("%1 to be a control").arg(name), QStringLiteral("something else")};
-        if (auto f = usable(widget, name))
-            return f;
-        HandlerContext::run([&] { current_->focusTo(widget); });
-        return std::nullopt;
-    }
-    if (cmd == QLatin1String("key")) {
-        if (auto f = need(2))
-            return f;
-        if (!widget)
-            return Failure{QStringLiteral("%1 to be a control").arg(name), QStringLiteral("something else")};
-        if (auto f = usable(widget, name))
-            return f;
-        QString text;
-        const int key = keyOf(arg(2), &text);
-        if (key == 0)
-            return Failure{QStringLiteral("a key name"), shown(arg(2))};
-        HandlerContext::run([&] { current_->focusTo(widget); });
-        QWidget* target = widget;
-        if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit() && key > 0 && key < 128)
-            target = combo->lineEdit();
-        sendKey(target, key, text);
-        return std::nullopt;
-    }
     if (cmd == QLatin1String("tick")) {
         auto* t = dynamic_cast<Timer*>(object);
         if (!t)

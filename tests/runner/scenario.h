@@ -31,10 +31,7 @@ public:
     int failed() const { return failed_; }
 
 private:
-    struct Failure {
-        QString expected;
-        QString found;
-    };
+    using Failure = DriveFailure;
 
     void startCase(const QString& name, int line);
     void endCase();
@@ -42,18 +39,13 @@ private:
     // Runs one command line; returns a failure when the line does not hold.
     std::optional<Failure> execute(const QStringList& words, int line);
 
-    std::optional<Failure> findControl(const QString& name, QObject** found);
-    std::optional<Failure> findWidget(const QString& name, QWidget** found);
-    std::optional<Failure> usable(QWidget* control, const QString& name);
-    std::optional<Failure> notBlocked(QWidget* window);
-    void makeCurrent(CalcWindow* window);
     // What the next file dialog (open, save or the PDF of printing) gets: a path, or nothing for
     // cancel; with no answer waiting, cancel.
     QString answerFileDialog();
 
     RecordingMessages messages_;
     std::deque<std::optional<QString>> fileAnswers_; // from `file` lines, in order; nothing: cancel
-    QPointer<CalcWindow> current_;
+    WindowDriver driver_;
     bool quitRequested_ = false;
     QString file_;
     QString caseName_;
