@@ -1,5 +1,6 @@
 #include "calcwindow.h"
 
+#include "accessibility.h"
 #include "copytext.h"
 #include "handlers.h"
 #include "offer.h"
@@ -217,6 +218,8 @@ void CalcWindow::showEvent(QShowEvent* e)
     placeOffers();
     QMainWindow::showEvent(e);
     labellayout::arrange(client_);
+    // A window built outside the registry is named for the screen reader when first shown.
+    accessibility::prepareWindow(this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -273,6 +276,7 @@ void CalcWindow::showAsValue(Label* l)
     Q_ASSERT_X(isDrawing(l->parentWidget()), "showAsValue", "a value is written on a drawing or picture");
     setForeColor(l, drawingValueColor);
     l->setWordWrap(false);
+    accessibility::setReachable(l, true);
 }
 
 void CalcWindow::showAsResult(Label* l)
@@ -283,6 +287,7 @@ void CalcWindow::showAsResult(Label* l)
     l->setIndent(5);
     l->setWordWrap(false);
     l->setResultLook(true);
+    accessibility::setReachable(l, true);
 }
 
 TextBox* CalcWindow::textBox(const QString& name, Twips at, QWidget* parent, const QString& text)

@@ -1,5 +1,8 @@
 #include "registry.h"
 
+#include "accessibility.h"
+#include "calcwindow.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -77,7 +80,10 @@ CalcWindow* WindowRegistry::create(const QString& form)
     if (!r)
         return nullptr;
     Naming naming(form);
-    return r->factory();
+    CalcWindow* window = r->factory();
+    // Named for the screen reader and ordered for the keyboard as soon as it is built.
+    accessibility::prepareWindow(window);
+    return window;
 }
 
 QStringList WindowRegistry::forms()
