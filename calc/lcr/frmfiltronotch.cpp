@@ -72,6 +72,9 @@ public:
         : RcFilterWindow("FILTRO NOTCH PASSIVO PER BASSA FREQUENZA", "FREQUENZA DA ELIMINARE in Hz",
                          " FREQUENZE  AMMISSIBILI : da 10 Hz a 100 kHz", {3600, 240, 1440, 330})
     {
+        Picture1->setAccessibleName("Schema del filtro a doppio T: due resistenze in serie con i condensatori verso "
+                                    "massa al centro, in parallelo a due condensatori in serie con le resistenze "
+                                    "verso massa al centro");
     }
 
 private:
