@@ -1,11 +1,15 @@
 #include "accessibility.h"
 
-#include "controls.h"
-#include "labellayout.h"
+// The controls are known here by the toolkit's classes and by the names of ours, so that the
+// controls, which report their changes here, need nothing of this back.
 
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QKeyEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 
 #include <algorithm>
@@ -24,35 +28,11 @@ const char* const captionOfKey = "velsarinoCaptionOf";    // on a caption: its f
 const char* const namedKey = "velsarinoNamedByWindow";
 const char* const renamingKey = "velsarinoRenaming";
 
-// Return and Space on a focused button or picture.
-class KeyPress : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() != QEvent::KeyPress)
-            return false;
-        auto* key = static_cast<QKeyEvent*>(e);
-        const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-                           && !(key->modifiers() & ~Qt::KeypadModifier) && !key->isAutoRepeat();
-        if (auto* button = qobject_cast<QAbstractButton*>(watched); button && enter) {
-            // Space presses a button in every desktop program; Return does too, as on the dialogs of old.
-            button->click();
-            return true;
-        }
-        if (auto* picture = qobject_cast<Picture*>(watched); picture && (enter || key->key() == Qt::Key_Space)) {
-            picture->click();
-            return true;
-        }
-        return false;
-    }
-};
+const char* const closeKey = "velsarinoClose";
 
-QRect boxOf(const QWidget* w)
-{
-    if (auto* l = qobject_cast<const Label*>(w))
-        return l->placedGeometry();
-    return w->geometry();
-}
+QRect boxOf(const QWidget* w) { return w->geometry(); }
+
+bool isPicture(const QWidget* w) { return w->inherits("Picture") || w->inherits("Drawing"); }
 
 bool isField(const QWidget* w)
 {
@@ -76,7 +56,7 @@ int horizontalOverlap(const QRect& a, const QRect& b)
 // A label that may be a caption: shown, with text, neither a result nor a value.
 bool mayBeCaption(const QWidget* w)
 {
-    auto* l = qobject_cast<const Label*>(w);
+    auto* l = qobject_cast<const QLabel*>(w);
     return l && !l->isHidden() && !isReachable(l) && !l->text().trimmed().isEmpty();
 }
 
@@ -87,10 +67,6 @@ QLabel* guessCaption(const QWidget* control, bool above)
     if (!parent)
         return nullptr;
     const QList<QWidget*> siblings = parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    // The caption the label rules already stand level with this field.
-    for (QWidget* w : siblings)
-        if (mayBeCaption(w) && labellayout::fieldOf(static_cast<Label*>(w)) == control)
-            return static_cast<QLabel*>(w);
     const QRect f = boxOf(control);
     const int slack = 2;
     // On its row, to its left: the nearest.
@@ -120,16 +96,13 @@ QLabel* guessCaption(const QWidget* control, bool above)
     return best;
 }
 
-QPoint placeInWindow(const Label* l, const QWidget* window)
-{
-    return l->parentWidget()->mapTo(window, l->placedGeometry().topLeft());
-}
+QPoint placeInWindow(const QLabel* l, const QWidget* window) { return l->parentWidget()->mapTo(window, l->pos()); }
 
 // Reached by Tab after the window's own controls: results, and the labels and pictures that react
 // to clicks.
 bool isAppended(const QWidget* w)
 {
-    if (qobject_cast<const Label*>(w) || qobject_cast<const Picture*>(w))
+    if (qobject_cast<const QLabel*>(w) || w->inherits("Picture"))
         return isReachable(w) || (w->focusPolicy() & Qt::TabFocus);
     return false;
 }
@@ -184,13 +157,15 @@ void nameFields(QWidget* window)
 
 } // namespace
 
-void setReachable(QLabel* label, bool on)
+void setReachable(QLabel* label, Reach reach)
 {
-    label->setProperty(reachableKey, on);
+    label->setProperty(reachableKey, int(reach));
     followText(label);
 }
 
-bool isReachable(const QWidget* w) { return w->property(reachableKey).toBool(); }
+bool isReachable(const QWidget* w) { return w->property(reachableKey).toInt() != int(Reach::No); }
+
+void isCloseButton(QWidget* button) { button->setProperty(closeKey, true); }
 
 void followText(QLabel* label)
 {
@@ -222,14 +197,7 @@ void followText(QLabel* label)
     // An empty result is no stop of the Tab key.
     if (!label->hasFocus())
         label->setFocusPolicy(label->text().isEmpty() ? Qt::NoFocus : Qt::TabFocus);
-    if (auto* result = qobject_cast<Label*>(label))
-        resultWritten(result);
-}
-
-void pressWithKeys(QWidget* control)
-{
-    static KeyPress* const filter = new KeyPress;
-    control->installEventFilter(filter);
+    resultWritten(label);
 }
 
 QString nameFromCaption(const QString& caption)
@@ -257,13 +225,13 @@ QLabel* captionOf(const QWidget* control)
 
 void statePair(QWidget* field, QLabel* caption) { follow(field, caption, captionKey); }
 
-QList<Label*> resultsInOrder(QWidget* window)
+QList<QLabel*> resultsInOrder(QWidget* window)
 {
-    QList<Label*> results;
-    for (Label* l : window->findChildren<Label*>())
+    QList<QLabel*> results;
+    for (QLabel* l : window->findChildren<QLabel*>())
         if (isReachable(l) && l->window() == window)
             results << l;
-    std::stable_sort(results.begin(), results.end(), [window](const Label* a, const Label* b) {
+    std::stable_sort(results.begin(), results.end(), [window](const QLabel* a, const QLabel* b) {
         const QPoint pa = placeInWindow(a, window);
         const QPoint pb = placeInWindow(b, window);
         return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
@@ -284,28 +252,28 @@ void prepareWindow(QWidget* window)
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (w->window() != window)
             continue;
-        if (auto* b = qobject_cast<Button*>(w)) {
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             if (b->accessibleName().isEmpty() && b->text().trimmed().isEmpty()) {
                 if (!b->toolTip().isEmpty())
                     b->setAccessibleName(b->toolTip());
-                else if (b->role() == Button::Role::Close)
+                else if (b->property(closeKey).toBool())
                     b->setAccessibleName(QStringLiteral("ESCI"));
             }
-        } else if (auto* l = qobject_cast<Label*>(w)) {
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
             if (isReachable(l)) {
                 if (QLabel* caption = guessCaption(l, false))
                     l->setAccessibleDescription(nameFromCaption(caption->text()));
             } else if (isAppended(l)) {
                 appended << l;
             }
-        } else if (qobject_cast<Picture*>(w) || qobject_cast<Drawing*>(w)) {
+        } else if (isPicture(w)) {
             if (w->accessibleName().isEmpty())
                 w->setAccessibleName(QStringLiteral("Schema: ") + title);
             if (isAppended(w))
                 appended << w;
         }
     }
-    for (Label* l : resultsInOrder(window))
+    for (QLabel* l : resultsInOrder(window))
         appended << l;
 
     // After the last of the window's own Tab stops.
@@ -331,7 +299,7 @@ void prepareWindow(QWidget* window)
         w->setFocusPolicy(policy);
 }
 
-void resultWritten(Label* result)
+void resultWritten(QLabel* result)
 {
     QWidget* window = result->window();
     if (!window || !window->property(preparedKey).toBool() || window->property(pendingKey).toBool())
@@ -350,10 +318,12 @@ void resultWritten(Label* result)
 
 QString announcement(QWidget* window)
 {
-    const QList<Label*> results = resultsInOrder(window);
-    const auto shown = [window](const Label* l) { return !l->text().isEmpty() && l->isVisibleTo(window); };
+    const QList<QLabel*> results = resultsInOrder(window);
+    const auto shown = [window](const QLabel* l) { return !l->text().isEmpty() && l->isVisibleTo(window); };
     // A result box first; a value written on a drawing when the window has only those.
-    auto first = std::find_if(results.begin(), results.end(), [&](const Label* l) { return l->hasResultLook() && shown(l); });
+    auto first = std::find_if(results.begin(), results.end(), [&](const QLabel* l) {
+        return l->property(reachableKey).toInt() == int(Reach::Result) && shown(l);
+    });
     if (first == results.end())
         first = std::find_if(results.begin(), results.end(), shown);
     if (first == results.end())

@@ -15,26 +15,27 @@
 //   to clicks and that their window lets Tab reach (Qt::TabFocus). An empty result is no stop. A
 //   result is read with its full text and described by its caption; its text can be selected from
 //   the keyboard while it has the focus.
-// - Return presses a focused button as Space does; Space and Return click a focused picture.
+// - Return presses a focused button as Space does; Space and Return click a focused picture
+//   (common/controls.h).
 // - When a calculation writes its results the focus stays where it is; the control holding it
 //   gets as its description the first result, with its caption, so that the screen reader says it.
 
 #include <QList>
 #include <QString>
 
-class Label;
 class QLabel;
 class QWidget;
 
 namespace accessibility {
 
 // A result or a value on a drawing: reached by Tab while it holds text (set by the window base).
-void setReachable(QLabel* label, bool on);
+enum class Reach { No, Result, Value };
+void setReachable(QLabel* label, Reach reach);
 bool isReachable(const QWidget* w);
-// A reachable label's text changed: its Tab stop follows, and the announcement (below).
+// A close button, named "ESCI" where it shows only a picture and has no tooltip.
+void isCloseButton(QWidget* button);
+// A label's text changed: the name of its field, or its Tab stop and the announcement (below).
 void followText(QLabel* label);
-// Return and Space press the control (a button or a picture) while it has the focus.
-void pressWithKeys(QWidget* control);
 
 // Names the controls of a window and orders its Tab stops: when it is built and each time it shows
 // (the fields then take their captions again; the rest is done once).
@@ -53,10 +54,10 @@ QLabel* captionOf(const QWidget* control);
 QString nameFromCaption(const QString& caption);
 
 // The results and values of a window in the order Tab reaches them, empty and hidden ones included.
-QList<Label*> resultsInOrder(QWidget* window);
+QList<QLabel*> resultsInOrder(QWidget* window);
 
 // A result's text changed: the window's announcement follows once the handler is done.
-void resultWritten(Label* result);
+void resultWritten(QLabel* result);
 // What the focused control is told now: the first result shown, with its caption; empty when none.
 QString announcement(QWidget* window);
 

@@ -276,7 +276,7 @@ void CalcWindow::showAsValue(Label* l)
     Q_ASSERT_X(isDrawing(l->parentWidget()), "showAsValue", "a value is written on a drawing or picture");
     setForeColor(l, drawingValueColor);
     l->setWordWrap(false);
-    accessibility::setReachable(l, true);
+    accessibility::setReachable(l, accessibility::Reach::Value);
 }
 
 void CalcWindow::showAsResult(Label* l)
@@ -287,7 +287,7 @@ void CalcWindow::showAsResult(Label* l)
     l->setIndent(5);
     l->setWordWrap(false);
     l->setResultLook(true);
-    accessibility::setReachable(l, true);
+    accessibility::setReachable(l, accessibility::Reach::Result);
 }
 
 TextBox* CalcWindow::textBox(const QString& name, Twips at, QWidget* parent, const QString& text)
@@ -316,6 +316,7 @@ Button* CalcWindow::closeButton(const QString& name, const QString& caption, Twi
     auto* b = place(new Button(parentOr(parent), Button::Role::Close), name, at);
     b->setText(caption);
     b->onClick([this] { close(); });
+    accessibility::isCloseButton(b);
     return b;
 }
 

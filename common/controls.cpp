@@ -407,12 +407,45 @@ void Label::mouseReleaseEvent(QMouseEvent* e)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Return and Space on a focused button or picture: Space presses a button in every desktop
+// program, Return does too, as on the dialogs of old; either clicks a picture.
+
+namespace {
+class PressKeys : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(e);
+        const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+                           && !(key->modifiers() & ~Qt::KeypadModifier) && !key->isAutoRepeat();
+        if (auto* button = qobject_cast<QAbstractButton*>(watched); button && enter) {
+            button->click();
+            return true;
+        }
+        if (auto* picture = qobject_cast<Picture*>(watched); picture && (enter || key->key() == Qt::Key_Space)) {
+            picture->click();
+            return true;
+        }
+        return false;
+    }
+};
+
+QObject* pressKeys()
+{
+    static PressKeys* const filter = new PressKeys;
+    return filter;
+}
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
 // Button
 
 Button::Button(QWidget* parent, Role role) : QPushButton(parent), role_(role)
 {
     setAutoDefault(false);
-    accessibility::pressWithKeys(this);
+    installEventFilter(pressKeys());
     connect(this, &QPushButton::clicked, this, [this] {
         if (click_)
             HandlerContext::run(click_, HandlerKind::Button);
@@ -622,7 +655,7 @@ Picture::Picture(QWidget* parent, const QString& resource) : QWidget(parent), re
 {
     // A picture that chooses something is reached by Tab when its window says so (Qt::TabFocus),
     // and clicked then with Space or Return.
-    accessibility::pressWithKeys(this);
+    installEventFilter(pressKeys());
 }
 
 void Picture::setResource(const QString& resource)

@@ -1,8 +1,5 @@
 #include "registry.h"
 
-#include "accessibility.h"
-#include "calcwindow.h"
-
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -80,10 +77,7 @@ CalcWindow* WindowRegistry::create(const QString& form)
     if (!r)
         return nullptr;
     Naming naming(form);
-    CalcWindow* window = r->factory();
-    // Named for the screen reader and ordered for the keyboard as soon as it is built.
-    accessibility::prepareWindow(window);
-    return window;
+    return r->factory();
 }
 
 QStringList WindowRegistry::forms()

@@ -169,7 +169,7 @@ private slots:
                 else if (caption && given != accessibility::nameFromCaption(caption->text()))
                     faults << state + described(w) + QStringLiteral(" is named \"%1\", its caption reads \"%2\"").arg(given, caption->text());
             }
-            for (Label* result : accessibility::resultsInOrder(window))
+            for (QLabel* result : accessibility::resultsInOrder(window))
                 if (result->isVisibleTo(window) && !result->text().isEmpty() && nameOf(result) != result->text().trimmed())
                     faults << state + described(result) + QStringLiteral(" is not read whole");
             if (form != QLatin1String("FRMVELSARINO"))
@@ -263,7 +263,7 @@ private slots:
         qInfo().noquote() << "told after CALCOLA:" << told->text(QAccessible::Name) << "|" << told->text(QAccessible::Description);
         // The results, in order, with Tab after the buttons.
         QStringList read;
-        for (Label* l : accessibility::resultsInOrder(window))
+        for (QLabel* l : accessibility::resultsInOrder(window))
             if (!l->text().isEmpty() && l->isVisibleTo(window))
                 read << nameOf(l);
         qInfo().noquote() << "results read:" << read;
