@@ -4,7 +4,6 @@
 // controls, which report their changes here, need nothing of this back.
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -31,6 +30,15 @@ const char* const renamingKey = "velsarinoRenaming";
 const char* const closeKey = "velsarinoClose";
 
 QRect boxOf(const QWidget* w) { return w->geometry(); }
+
+// A field's name; the text part of an editable combo, which the screen reader reaches on its own,
+// carries it too.
+void setName(QWidget* field, const QString& name)
+{
+    field->setAccessibleName(name);
+    if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit())
+        combo->lineEdit()->setAccessibleName(name);
+}
 
 bool isPicture(const QWidget* w) { return w->inherits("Picture") || w->inherits("Drawing"); }
 
@@ -115,18 +123,14 @@ void announce(QWidget* window)
         if (w != focused && w->property(describedKey).toBool()) {
             w->setAccessibleDescription(QString());
             w->setProperty(describedKey, false);
-            QAccessibleEvent changed(w, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&changed);
         }
     if (!focused || isAppended(focused))
         return;
     if (text.isEmpty() && !focused->property(describedKey).toBool())
         return;
-    // The screen reader is told of the change of description and says it without a move of focus.
+    // Qt tells the screen reader of the change of description, which it says without a move of focus.
     focused->setAccessibleDescription(text);
     focused->setProperty(describedKey, !text.isEmpty());
-    QAccessibleEvent changed(focused, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
 }
 
 // The field takes its name from the caption, and follows it when the window writes another text
@@ -135,12 +139,20 @@ void follow(QWidget* field, QLabel* caption, const char* key)
 {
     field->setProperty(key, QVariant::fromValue<QObject*>(caption));
     caption->setProperty(captionOfKey, QVariant::fromValue<QObject*>(field));
-    field->setAccessibleName(nameFromCaption(caption->text()));
+    setName(field, nameFromCaption(caption->text()));
 }
 
 void nameFields(QWidget* window)
 {
     for (QWidget* w : window->findChildren<QWidget*>()) {
+        // A result is described by the caption on its row.
+        if (w->window() == window && isReachable(w)) {
+            const QLabel* caption = guessCaption(w, false);
+            if (const QString described = caption ? nameFromCaption(caption->text()) : QString();
+                described != w->accessibleDescription())
+                w->setAccessibleDescription(described);
+            continue;
+        }
         if (w->window() != window || !isField(w) || w->property(captionKey).value<QObject*>()
             || w->property(namedKey).toBool())
             continue;
@@ -151,7 +163,7 @@ void nameFields(QWidget* window)
         if (QLabel* caption = guessCaption(w, true))
             follow(w, caption, guessedKey);
         else if (auto* frame = qobject_cast<QGroupBox*>(w->parentWidget()); frame && !frame->title().trimmed().isEmpty())
-            w->setAccessibleName(nameFromCaption(frame->title()));
+            setName(w, nameFromCaption(frame->title()));
     }
 }
 
@@ -173,11 +185,11 @@ void followText(QLabel* label)
         const QObject* stated = field->property(captionKey).value<QObject*>();
         const QObject* guessed = field->property(guessedKey).value<QObject*>();
         if (stated == label || (!stated && guessed == label))
-            field->setAccessibleName(nameFromCaption(label->text()));
+            setName(field, nameFromCaption(label->text()));
     }
     if (!isReachable(label)) {
-        // A label that was empty may now be a field's caption: the fields are paired again once
-        // the handler is done.
+        // A label that was empty or hidden may now be a field's caption: the fields are paired
+        // again once the handler is done.
         QWidget* window = label->window();
         if (label->text().trimmed().isEmpty() || !window || !window->property(preparedKey).toBool()
             || window->property(renamingKey).toBool())
@@ -211,7 +223,7 @@ QString nameFromCaption(const QString& caption)
 void nameField(QWidget* field, const QString& name)
 {
     field->setProperty(namedKey, true);
-    field->setAccessibleName(name);
+    setName(field, name);
 }
 
 QLabel* captionOf(const QWidget* control)
@@ -260,12 +272,8 @@ void prepareWindow(QWidget* window)
                     b->setAccessibleName(QStringLiteral("ESCI"));
             }
         } else if (auto* l = qobject_cast<QLabel*>(w)) {
-            if (isReachable(l)) {
-                if (QLabel* caption = guessCaption(l, false))
-                    l->setAccessibleDescription(nameFromCaption(caption->text()));
-            } else if (isAppended(l)) {
+            if (!isReachable(l) && isAppended(l))
                 appended << l;
-            }
         } else if (isPicture(w)) {
             if (w->accessibleName().isEmpty())
                 w->setAccessibleName(QStringLiteral("Schema: ") + title);
@@ -328,7 +336,8 @@ QString announcement(QWidget* window)
         first = std::find_if(results.begin(), results.end(), shown);
     if (first == results.end())
         return QString();
-    const QString caption = (*first)->accessibleDescription();
+    const QLabel* captionLabel = guessCaption(*first, false);
+    const QString caption = captionLabel ? nameFromCaption(captionLabel->text()) : QString();
     const QString text = (*first)->text().simplified();
     return caption.isEmpty() ? text : caption + QStringLiteral(": ") + text;
 }

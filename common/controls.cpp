@@ -150,9 +150,13 @@ void Label::setText(const QString& text)
 
 void Label::setVisible(bool visible)
 {
+    const bool shown = !isHidden();
     QLabel::setVisible(visible);
     if (openingStateOf(this))
         openingShown_ = visible;
+    // A caption that comes into sight may name a field.
+    if (shown != visible)
+        accessibility::followText(this);
 }
 
 void Label::showOpeningState()
