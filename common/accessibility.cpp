@@ -26,7 +26,6 @@ const char* const guessedKey = "velsarinoGuessedCaption"; // on a field: the lab
 const char* const captionOfKey = "velsarinoCaptionOf";    // on a caption: its field
 const char* const namedKey = "velsarinoNamedByWindow";
 const char* const renamingKey = "velsarinoRenaming";
-
 const char* const closeKey = "velsarinoClose";
 
 QRect boxOf(const QWidget* w) { return w->geometry(); }
@@ -177,7 +176,7 @@ void setReachable(QLabel* label, Reach reach)
 
 bool isReachable(const QWidget* w) { return w->property(reachableKey).toInt() != int(Reach::No); }
 
-void isCloseButton(QWidget* button) { button->setProperty(closeKey, true); }
+void markCloseButton(QWidget* button) { button->setProperty(closeKey, true); }
 
 void followText(QLabel* label)
 {

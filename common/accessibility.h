@@ -33,7 +33,7 @@ enum class Reach { No, Result, Value };
 void setReachable(QLabel* label, Reach reach);
 bool isReachable(const QWidget* w);
 // A close button, named "ESCI" where it shows only a picture and has no tooltip.
-void isCloseButton(QWidget* button);
+void markCloseButton(QWidget* button);
 // A label's text changed: the name of its field, or its Tab stop and the announcement (below).
 void followText(QLabel* label);
 

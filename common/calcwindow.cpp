@@ -316,7 +316,7 @@ Button* CalcWindow::closeButton(const QString& name, const QString& caption, Twi
     auto* b = place(new Button(parentOr(parent), Button::Role::Close), name, at);
     b->setText(caption);
     b->onClick([this] { close(); });
-    accessibility::isCloseButton(b);
+    accessibility::markCloseButton(b);
     return b;
 }
 
