@@ -2,8 +2,8 @@
 // each control the Tab key reaches and each result shown has a name, a field is named by its
 // caption, and Tab from the first control visits every enabled control and every shown result once
 // before it comes back. Then the keys of a few windows: Return and Space on a button, the cursor
-// keys in an option group, Space on a picture that chooses a circuit, and what the screen reader is
-// told when CALCOLA writes the results of the resonance window.
+// keys in an option group, Space on a picture that chooses a circuit, F10 in the main window, and
+// what the screen reader is told when CALCOLA writes the results of the resonance window.
 
 #include "app/menutree.h"
 #include "common/accessibility.h"
@@ -349,6 +349,22 @@ private slots:
             freshMainWindow();
             messages->clear();
         }
+    }
+
+    // F10 opens the main window's first menu, as in the GNOME programs.
+    void f10OpensTheMenus()
+    {
+        CalcWindow* main = WindowManager::instance().mainWindow();
+        QVERIFY(main);
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QTest::keyClick(main, Qt::Key_F10);
+        settle();
+        QVERIFY(main->menuBar()->activeAction());
+        QCOMPARE(main->menuBar()->activeAction(), main->menuBar()->actions().first());
+        QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : main, Qt::Key_Escape);
+        settle();
+        freshMainWindow();
     }
 
 private:
