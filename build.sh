@@ -20,6 +20,8 @@ packages=(g++ make cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libqt6s
           libgl-dev fonts-liberation2 fonts-dejavu-core dpkg-dev file)
 if [ "$mode" = test ]; then
   packages+=(lintian desktop-file-utils appstream xauth)
+  # The screen reader's view of the program: the AT-SPI bus under Xvfb with a D-Bus session.
+  packages+=(xvfb dbus at-spi2-core python3-pyatspi)
 fi
 
 missing=()

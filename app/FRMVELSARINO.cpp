@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QProxyStyle>
 
 namespace {
@@ -62,6 +63,14 @@ public:
         afterFirstPaint(this, [this] { fillMenus(menuBar()); });
         offerCopy(false);
         menuBar()->setStyle(compactMenuBarStyle());
+        // F10 opens the first menu, as in the GNOME programs; the cursor keys go on from there.
+        auto* openMenus = new QShortcut(QKeySequence(Qt::Key_F10), this);
+        openMenus->setObjectName("menuShortcut");
+        openMenus->setContext(Qt::WindowShortcut);
+        connect(openMenus, &QShortcut::activated, this, [this] {
+            if (!menuBar()->actions().isEmpty())
+                menuBar()->setActiveAction(menuBar()->actions().first());
+        });
         setBackground(":/assets/crystal_radio.svg");
 
         setFontStyle(lbltitolo, 20, true, "DejaVu Serif");
@@ -69,6 +78,8 @@ public:
         lbltitolo->setWordWrap(false);
         lbltitolo->setToolTip("clicca per fermare");
         lbltitolo->onClick([this] { Timer1->setEnabled(false); });
+        // The keyboard stops the blinking too: Tab reaches the title, Space or Return click it.
+        lbltitolo->setFocusPolicy(Qt::TabFocus);
 
         LBLVERSIONE->setToolTip("maggio 2002");
         LBLVERSIONE->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -78,6 +78,7 @@ public:
         field_->setObjectName(QStringLiteral("txtcerca"));
         field_->setPlaceholderText(QStringLiteral("Cerca un calcolo…"));
         field_->setToolTip(QStringLiteral("Cerca un calcolo (Ctrl+F)"));
+        field_->setAccessibleName(QStringLiteral("Cerca un calcolo"));
         field_->installEventFilter(this);
         fieldAlive_ = field_;
         connect(field_, &QLineEdit::textEdited, this, [this] { refresh(); });

@@ -1,5 +1,6 @@
 #include "calcwindow.h"
 
+#include "accessibility.h"
 #include "copytext.h"
 #include "handlers.h"
 #include "offer.h"
@@ -217,6 +218,8 @@ void CalcWindow::showEvent(QShowEvent* e)
     placeOffers();
     QMainWindow::showEvent(e);
     labellayout::arrange(client_);
+    // A window built outside the registry is named for the screen reader when first shown.
+    accessibility::prepareWindow(this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -273,6 +276,7 @@ void CalcWindow::showAsValue(Label* l)
     Q_ASSERT_X(isDrawing(l->parentWidget()), "showAsValue", "a value is written on a drawing or picture");
     setForeColor(l, drawingValueColor);
     l->setWordWrap(false);
+    accessibility::setReachable(l, accessibility::Reach::Value);
 }
 
 void CalcWindow::showAsResult(Label* l)
@@ -283,6 +287,7 @@ void CalcWindow::showAsResult(Label* l)
     l->setIndent(5);
     l->setWordWrap(false);
     l->setResultLook(true);
+    accessibility::setReachable(l, accessibility::Reach::Result);
 }
 
 TextBox* CalcWindow::textBox(const QString& name, Twips at, QWidget* parent, const QString& text)
@@ -311,6 +316,7 @@ Button* CalcWindow::closeButton(const QString& name, const QString& caption, Twi
     auto* b = place(new Button(parentOr(parent), Button::Role::Close), name, at);
     b->setText(caption);
     b->onClick([this] { close(); });
+    accessibility::markCloseButton(b);
     return b;
 }
 

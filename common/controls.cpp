@@ -1,11 +1,13 @@
 #include "controls.h"
 
+#include "accessibility.h"
 #include "handlers.h"
 #include "labelrules.h"
 #include "pictures.h"
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -143,13 +145,18 @@ void Label::setText(const QString& text)
         return;
     QLabel::setText(text);
     labelrules::textChanged(this);
+    accessibility::followText(this);
 }
 
 void Label::setVisible(bool visible)
 {
+    const bool shown = !isHidden();
     QLabel::setVisible(visible);
     if (openingStateOf(this))
         openingShown_ = visible;
+    // A caption that comes into sight may name a field.
+    if (shown != visible)
+        accessibility::followText(this);
 }
 
 void Label::showOpeningState()
@@ -157,6 +164,7 @@ void Label::showOpeningState()
     if (text() != openingText_) {
         QLabel::setText(openingText_);
         labelrules::textChanged(this);
+        accessibility::followText(this);
     }
     if (isHidden() == openingShown_)
         QLabel::setVisible(openingShown_);
@@ -327,6 +335,26 @@ void Label::changeEvent(QEvent* e)
 
 bool Label::event(QEvent* e)
 {
+    // A result with the focus: its text can be selected from the keyboard, only then, so that the
+    // label lays out and paints exactly as before. Space and Return click a label that reacts to
+    // clicks.
+    if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) && accessibility::isReachable(this)) {
+        const Qt::FocusPolicy policy = focusPolicy();
+        setTextInteractionFlags(e->type() == QEvent::FocusIn ? Qt::TextSelectableByKeyboard : Qt::NoTextInteraction);
+        setFocusPolicy(policy);
+        if (e->type() == QEvent::FocusOut) {
+            const bool handled = QLabel::event(e);
+            accessibility::followText(this);
+            return handled;
+        }
+    }
+    if (e->type() == QEvent::KeyPress && click_) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            click();
+            return true;
+        }
+    }
     if (e->type() == QEvent::ToolTip && fitting_ && toolTip().isEmpty() && painted().fit == Fit::Elided) {
         auto* help = static_cast<QHelpEvent*>(e);
         QToolTip::showText(help->globalPos(), text(), this);
@@ -383,11 +411,45 @@ void Label::mouseReleaseEvent(QMouseEvent* e)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Return and Space on a focused button or picture: Space presses a button in every desktop
+// program, Return does too, as on the dialogs of old; either clicks a picture.
+
+namespace {
+class PressKeys : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(e);
+        const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+                           && !(key->modifiers() & ~Qt::KeypadModifier) && !key->isAutoRepeat();
+        if (auto* button = qobject_cast<QAbstractButton*>(watched); button && enter) {
+            button->click();
+            return true;
+        }
+        if (auto* picture = qobject_cast<Picture*>(watched); picture && (enter || key->key() == Qt::Key_Space)) {
+            picture->click();
+            return true;
+        }
+        return false;
+    }
+};
+
+QObject* pressKeys()
+{
+    static PressKeys* const filter = new PressKeys;
+    return filter;
+}
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
 // Button
 
 Button::Button(QWidget* parent, Role role) : QPushButton(parent), role_(role)
 {
     setAutoDefault(false);
+    installEventFilter(pressKeys());
     connect(this, &QPushButton::clicked, this, [this] {
         if (click_)
             HandlerContext::run(click_, HandlerKind::Button);
@@ -397,10 +459,36 @@ Button::Button(QWidget* parent, Role role) : QPushButton(parent), role_(role)
 // ---------------------------------------------------------------------------------------------
 // Option buttons
 
+namespace {
+// The options standing in one container are one group, as the toolkit makes them exclusive: Tab
+// stops at the selected one (at the first while none is), and the cursor keys move within it.
+// The others still take the focus from the mouse.
+void oneTabStop(QWidget* container)
+{
+    const QList<OptionButton*> group = container->findChildren<OptionButton*>(QString(), Qt::FindDirectChildrenOnly);
+    const OptionButton* stop = nullptr;
+    for (OptionButton* o : group)
+        if (o->autoExclusive() && o->isChecked())
+            stop = o;
+    for (OptionButton* o : group)
+        if (!stop && o->autoExclusive())
+            stop = o;
+    for (OptionButton* o : group)
+        if (o->autoExclusive())
+            o->setFocusPolicy(o == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+} // namespace
+
 OptionButton::OptionButton(QWidget* parent, int index, std::shared_ptr<std::function<void(int)>> click)
     : QRadioButton(parent), index_(index), click_(std::move(click))
 {
-    connect(this, &QRadioButton::toggled, this, [this](bool checked) { becameChecked(checked); });
+    connect(this, &QRadioButton::toggled, this, [this](bool checked) {
+        if (parentWidget())
+            oneTabStop(parentWidget());
+        becameChecked(checked);
+    });
+    if (parent)
+        oneTabStop(parent);
 }
 
 void OptionButton::becameChecked(bool checked)
@@ -567,7 +655,12 @@ void ListBox::select(int row)
 // ---------------------------------------------------------------------------------------------
 // Picture and Drawing
 
-Picture::Picture(QWidget* parent, const QString& resource) : QWidget(parent), resource_(resource) {}
+Picture::Picture(QWidget* parent, const QString& resource) : QWidget(parent), resource_(resource)
+{
+    // A picture that chooses something is reached by Tab when its window says so (Qt::TabFocus),
+    // and clicked then with Space or Return.
+    installEventFilter(pressKeys());
+}
 
 void Picture::setResource(const QString& resource)
 {
@@ -585,6 +678,12 @@ void Picture::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     drawPicture(p, rect(), resource_);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent* e)

@@ -4,6 +4,7 @@
 // the chosen mix's row (common/toroids.h fills them; their runs of blanks stand in columns, as
 // common/labellayout.h paints a table typed with blanks). The windows fill in the rest.
 
+#include "accessibility.h"
 #include "calcwindow.h"
 
 class ToroidWindow : public CalcWindow {
@@ -11,6 +12,8 @@ protected:
     ToroidWindow(const QString& title, const QString& prompt) : CalcWindow(title)
     {
         lblhelp1->setText(prompt);
+        // The prompt stands right of the list of cores: it is the list's caption.
+        accessibility::statePair(cmbnucleo, lblhelp1);
         setForeColor(lblhelp1, Qt::red);
         setFontStyle(lbldimensioni, 8.5, true);
         Line1->setFrameShape(QFrame::HLine);

@@ -1,5 +1,6 @@
 #include "windowmanager.h"
 
+#include "accessibility.h"
 #include "handlers.h"
 #include "registry.h"
 
@@ -40,6 +41,8 @@ CalcWindow* WindowManager::prepare(const QString& form)
     if (!window)
         return nullptr;
     open_[form] = window;
+    // Named for the screen reader and ordered for the keyboard as soon as it is built.
+    accessibility::prepareWindow(window);
     HandlerContext::run([window] { window->load(); }, HandlerKind::Opening);
     return window;
 }

@@ -46,6 +46,8 @@ public:
     frmreteadattamento() : CalcWindow("RETE DI ADATTAMENTO PER ANTENNE TROPPO CORTE")
     {
         txtresistenza->setToolTip("INFERIORE AI 50 OHM");
+        Picture1->setAccessibleName("Schema della rete a L: bobina in serie verso l'antenna, condensatore in parallelo "
+                                    "verso il trasmettitore");
         txtreattanza->setToolTip("VIENE SEMPRE CONSIDERATA COME REATTANZA CAPACITIVA");
         setFontStyle(lblcommento, 8.5, true);
         for (Label* caption : {Label1, Label2, Label3})

@@ -43,6 +43,11 @@ FilterCellWindow::FilterCellWindow(const QString& title, const Texts& texts)
         p->setToolTip("clicca su di me");
     for (Label* l : {lblpigreco, lblT})
         l->setToolTip("clicca sul circuito");
+    // The pictures choose the cell: the screen reader names them by what they show.
+    Image1->setAccessibleName(texts.piSketch);
+    Image2->setAccessibleName(texts.tSketch);
+    for (Picture* p : {Image1, Image2})
+        p->setFocusPolicy(Qt::TabFocus);
     Image1->onClick([this] { choose(true); });
     Image2->onClick([this] { choose(false); });
     cmdcalcola->onClick([this] { calcola(); });

@@ -21,6 +21,8 @@ protected:
         QString note;
         QString close;          // empty: a picture button
         CalcWindow::Placement piCaptionAt; // where the caption of the left picture stands
+        QString piSketch;       // what each picture shows, for the screen reader
+        QString tSketch;
     };
     FilterCellWindow(const QString& title, const Texts& texts);
 

@@ -18,6 +18,10 @@ public:
         setSizeTwips(12720, 5160);
         txtinput->setToolTip("minore dell'impedenza output");
         txtoutput->setToolTip("maggiore dell'impedenza input");
+        Picture1->setAccessibleName("Schema della rete a L: condensatore in serie dal lato dell'ingresso, bobina in "
+                                    "parallelo verso l'uscita");
+        Picture2->setAccessibleName("Schema della rete a L: bobina in serie dal lato dell'ingresso, condensatore in "
+                                    "parallelo verso l'uscita");
         for (Label* end : {Label6, Label8})
             end->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         Label4->setWordWrap(true);

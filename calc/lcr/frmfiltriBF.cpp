@@ -48,6 +48,8 @@ public:
             setFontStyle(l, 9, true);
             l->setAlignment(Qt::AlignCenter);
         }
+        Picture1->setAccessibleName("Schema del filtro RC passa alto: condensatore in serie, resistenza verso massa");
+        Picture2->setAccessibleName("Schema del filtro RC passa basso: resistenza in serie, condensatore verso massa");
     }
 
 private:

@@ -74,6 +74,9 @@ public:
     {
         // Room right of CALCOLA for RISPOSTA: under it, it would push E S C I onto the drawing.
         setSizeTwips(8340, 4770);
+        Picture1->setAccessibleName("Schema del filtro a doppio T: due resistenze in serie con i condensatori verso "
+                                    "massa al centro, in parallelo a due condensatori in serie con le resistenze "
+                                    "verso massa al centro");
     }
 
 private:

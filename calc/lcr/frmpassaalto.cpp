@@ -13,7 +13,11 @@ public:
                             "FILTRO a T", "FREQUENZA DI TAGLIO IN MHz", "IMPEDENZA (di solito = 50 Ohm)",
                             "L'attenuazione teorica è di 18 db x ottava. Qualora l'attenuazione di una singola cella "
                             "non fosse sufficiente, occorrerà collegare in serie due o più celle.",
-                            QString(), {940, 640}})
+                            QString(), {940, 640},
+                            "Filtro passa alto a pi greco: bobina in parallelo all'ingresso, condensatore in serie, "
+                            "bobina in parallelo all'uscita",
+                            "Filtro passa alto a T: condensatore in serie all'ingresso, bobina in parallelo, "
+                            "condensatore in serie all'uscita"})
     {
     }
 

@@ -13,7 +13,11 @@ public:
                             "filtro a T", "FREQUENZA DI TAGLIO IN MHz :", "IMPEDENZA (di solito = 50 ohm)",
                             "L'attenuazione teorica è di 18 dB x ottava.Qualora l'attenuazione di una singola cella non "
                             "fosse sufficiente, occorrerà collegare in serie due o più celle.",
-                            "E S C I", {1200, 630}})
+                            "E S C I", {1200, 630},
+                            "Filtro passa basso a pi greco: condensatore in parallelo all'ingresso, bobina in serie, "
+                            "condensatore in parallelo all'uscita",
+                            "Filtro passa basso a T: bobina in serie all'ingresso, condensatore in parallelo, bobina "
+                            "in serie all'uscita"})
     {
     }
 

@@ -253,6 +253,8 @@ public:
         phase->setObjectName("picfase");
         placeTwips(phase, {120, 3720, 9600, 2160});
         phase->hide();
+        plot->setAccessibleName("Curva di risposta");
+        phase->setAccessibleName("Curva della fase");
         setFontStyle(lbltitolo, 9, true);
         cmdcopia->onClick([this] { copyValues(); });
         cmdcopia->setEnabled(false);
@@ -294,6 +296,9 @@ public:
             w->setEnabled(true);
         lbltitolo->setText(r.title);
         lbltaglio->setText(computed_.found);
+        // The screen reader hears under each curve what it shows.
+        plot->setAccessibleDescription(computed_.found);
+        phase->setAccessibleDescription(computed_.found);
         cmdcopia->setEnabled(true);
         cmdsalva->setEnabled(true);
         display();

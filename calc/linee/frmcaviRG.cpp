@@ -2,6 +2,7 @@
 // impedance, capacitance, size, losses, ratings and velocity factor. Nothing is computed: the
 // catalogue gives its values as text, "ignota" where it has none.
 
+#include "common/accessibility.h"
 #include "common/calcwindow.h"
 #include "common/registry.h"
 
@@ -115,6 +116,7 @@ public:
     frmcaviRG() : CalcWindow("CARATTERISTICHE DEI CAVI COASSIALI PER RADIOFREQUENZA  -  SERIE RG/U")
     {
         Combo1->setToolTip("cliccare e selezionare");
+        accessibility::nameField(Combo1, "Cavo RG");
         // The catalogue's keys are matched exactly: "rg 58" typed in is no cable.
         if (Combo1->completer())
             Combo1->completer()->setCaseSensitivity(Qt::CaseSensitive);

@@ -8,6 +8,7 @@
 // a message box: it becomes the note "VALORI FUORI DALL'INTERVALLO CALCOLABILE". Only a file that
 // cannot be used is refused with a message.
 
+#include "common/accessibility.h"
 #include "common/bandplan.h"
 #include "common/calcwindow.h"
 #include "common/handlers.h"
@@ -140,8 +141,12 @@ public:
                 [this](bool on) { HandlerContext::run([&] { chart->setAdmittanceGrid(on); }); });
 
         chart->setObjectName("picsmith");
+        chart->setAccessibleName("Carta di Smith");
+        accessibility::nameField(cmbbanda, "Banda");
+        accessibility::nameField(cmbregione, "Regione IARU");
         placeTwips(chart, {5640, 120, 6000, 6000});
         plot->setObjectName("picros");
+        plot->setAccessibleName("Curva del ROS");
         placeTwips(plot, {5640, 6240, 6000, 2880});
         plot->setAxes(plotAxes(6.39, 7.81));
         cmdcopia->setEnabled(false);
@@ -454,6 +459,8 @@ private:
         chart->setPath({}, {});
         chart->setTrace({}, QString(), QString());
         plot->clear();
+        chart->setAccessibleDescription(QString());
+        plot->setAccessibleDescription(QString());
         table_.clear();
         cmdcopia->setEnabled(false);
         cmdsalva->setEnabled(false);
@@ -548,6 +555,10 @@ private:
                         + megahertz(s.edgeHigh) + " MHz");
         lblbanda15->setText(spanText(*span15, formatFixed(Real(1.5), 1)));
         lblbanda2->setText(spanText(*span2, formatGeneral(Real(2))));
+        // The screen reader hears under the chart and the curve what they show.
+        const QString findings = QStringList{lblros->text(), lblbanda15->text(), lblbanda2->text()}.join("; ");
+        chart->setAccessibleDescription(findings);
+        plot->setAccessibleDescription(findings);
 
         showCurve(*curve, s);
         table_ = *curve;

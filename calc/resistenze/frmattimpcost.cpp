@@ -3,6 +3,7 @@
 
 #include "paddrawings.h"
 
+#include "common/accessibility.h"
 #include "common/calcwindow.h"
 #include "common/numbers.h"
 #include "common/registry.h"
@@ -38,6 +39,10 @@ public:
                      "VALORE D'IMPEDENZA")
     {
         txtimpedenza->setToolTip("inserire il valore richiesto");
+        // Each cell's field has its unit on its right, no caption: the screen reader names the cell.
+        const std::array<const char*, cells> cellNames = {"prima", "seconda", "terza", "quarta"};
+        for (int i = 0; i < cells; ++i)
+            accessibility::nameField(txtdb[i], QStringLiteral("Attenuazione della %1 cella in dB").arg(cellNames[i]));
         for (TextBox* field : txtdb)
             field->setToolTip("inserire l'attenuazione richiesta");
         for (Label* heading : {Label6, Label7}) {

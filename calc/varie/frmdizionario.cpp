@@ -1,6 +1,7 @@
 // The English abbreviations and terms of data sheets and magazines, with their Italian meaning:
 // one line each, in a list that keeps them in alphabetical order.
 
+#include "common/accessibility.h"
 #include "common/calcwindow.h"
 #include "common/registry.h"
 #include "common/sortedlist.h"
@@ -161,6 +162,7 @@ public:
     {
         readingList(cbodizionario);
         cbodizionario->setMaxVisibleItems(24);
+        accessibility::nameField(cbodizionario, "Abbreviazione");
     }
 
     void load() override

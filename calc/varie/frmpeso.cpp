@@ -1,5 +1,6 @@
 // Densities of metals and liquids, in kg/dm³: a list to read, nothing computed.
 
+#include "common/accessibility.h"
 #include "common/calcwindow.h"
 #include "common/registry.h"
 #include "common/sortedlist.h"
@@ -30,7 +31,11 @@ const char* const densities[] = {
 
 class frmpeso : public CalcWindow {
 public:
-    frmpeso() : CalcWindow("Peso specifico in Kg./dm3") { readingList(cbopeso); }
+    frmpeso() : CalcWindow("Peso specifico in Kg./dm3")
+    {
+        readingList(cbopeso);
+        accessibility::nameField(cbopeso, "Materiale");
+    }
 
     void load() override
     {

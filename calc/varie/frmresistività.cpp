@@ -1,5 +1,6 @@
 // Resistivities of some metals, in microhm-cm: a list to read, nothing computed.
 
+#include "common/accessibility.h"
 #include "common/calcwindow.h"
 #include "common/registry.h"
 #include "common/sortedlist.h"
@@ -28,6 +29,7 @@ public:
     frmresistivita() : CalcWindow("Resistività di alcuni metalli in microhm-cm")
     {
         readingList(cboresistività);
+        accessibility::nameField(cboresistività, "Metallo");
     }
 
     void load() override
