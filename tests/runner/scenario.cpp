@@ -594,3 +594,62 @@ std::optional<ScenarioRunner::Failure> ScenarioRunner::execute(const QStringList
     }
     return Failure{QStringLiteral("a command"), shown(cmd)};
 }
+
+QList<QStringList> firstValidRow(const QString& folder, const QString& form)
+{
+    QFile f(QDir(folder).filePath(form + QStringLiteral(".txt")));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QTextStream in(&f);
+    in.setEncoding(QStringConverter::Utf8);
+    while (!in.atEnd()) {
+        const std::optional<QStringList> words = splitScenarioLine(in.readLine().trimmed());
+        if (!words || words->isEmpty() || words->at(0) != QLatin1String("valid"))
+            continue;
+        QList<QStringList> row;
+        for (int i = 1; i < words->size(); ++i) {
+            QStringList input{words->at(i)};
+            if (i + 1 < words->size() && isQuoted(words->at(i + 1)))
+                input << unquoted(words->at(++i));
+            row << input;
+        }
+        return row;
+    }
+    return {};
+}
+
+void fillValidRow(const QPointer<CalcWindow>& window, const QList<QStringList>& row)
+{
+    const auto usable = [&window](QWidget* w) { return window && w && w->isVisibleTo(window) && w->isEnabled(); };
+    for (const QStringList& input : row) {
+        if (!window)
+            return;
+        QWidget* w = window->findChild<QWidget*>(input.at(0));
+        if (!usable(w))
+            continue;
+        HandlerContext::run([&] { window->focusTo(w); });
+        if (input.size() == 1) {
+            if (auto* option = qobject_cast<OptionButton*>(w); option && option->isChecked())
+                continue;
+            if (auto* b = qobject_cast<QAbstractButton*>(w))
+                b->click();
+            else if (auto* l = qobject_cast<Label*>(w))
+                l->click();
+        } else if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->findText(input.at(1)) >= 0) {
+            combo->setCurrentIndex(combo->findText(input.at(1)));
+            emit combo->activated(combo->currentIndex());
+        } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+            const QList<QListWidgetItem*> items = list->findItems(input.at(1), Qt::MatchExactly);
+            if (!items.isEmpty())
+                list->setCurrentItem(items.front());
+        } else if (auto* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(w)) {
+            typeText(edit, input.at(1));
+        }
+        settle();
+    }
+    if (!window)
+        return;
+    if (auto* calcola = window->findChild<QPushButton*>(QStringLiteral("cmdcalcola")); usable(calcola))
+        calcola->click();
+    settle();
+}

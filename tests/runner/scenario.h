@@ -62,3 +62,11 @@ private:
 std::optional<QStringList> splitScenarioLine(const QString& line);
 bool isQuoted(const QString& word);
 QString unquoted(const QString& word);
+
+// The first `valid` line of a window's own scenario file in `folder`, each input {name} or
+// {name, text}; empty without one.
+QList<QStringList> firstValidRow(const QString& folder, const QString& form);
+// Fills the window with such a row as the user would (fields typed key by key, items chosen,
+// options and buttons clicked) and presses CALCOLA where it has one. Stops if the window closes.
+void fillValidRow(const QPointer<CalcWindow>& window, const QList<QStringList>& row);
+

@@ -24,61 +24,6 @@
 
 namespace {
 
-// The first `valid` line of a window's scenario file.
-QList<QStringList> validRow(const QString& form)
-{
-    QFile file(QStringLiteral(VELSARINO_SCENARIO_DIR "/") + form + QStringLiteral(".txt"));
-    QList<QStringList> row;
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return row;
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
-    while (!in.atEnd()) {
-        const std::optional<QStringList> words = splitScenarioLine(in.readLine().trimmed());
-        if (!words || words->isEmpty() || words->first() != QLatin1String("valid"))
-            continue;
-        for (int i = 1; i < words->size(); ++i) {
-            QStringList input{words->at(i)};
-            if (i + 1 < words->size() && isQuoted(words->at(i + 1)))
-                input << unquoted(words->at(++i));
-            row << input;
-        }
-        break;
-    }
-    return row;
-}
-
-// Fills a window with its valid row, as a handler would, and computes.
-void computeWith(CalcWindow* window, const QList<QStringList>& row)
-{
-    QPointer<CalcWindow> alive(window);
-    for (const QStringList& input : row) {
-        if (!alive)
-            return;
-        QObject* control = window->findChild<QObject*>(input.first());
-        if (auto* field = qobject_cast<TextBox*>(control); field && input.size() > 1)
-            field->setText(input.at(1));
-        else if (auto* combo = qobject_cast<Combo*>(control); combo && input.size() > 1) {
-            if (const int i = combo->findText(input.at(1)); i >= 0)
-                combo->select(i);
-            else if (combo->isEditable())
-                combo->setText(input.at(1));
-        } else if (auto* list = qobject_cast<ListBox*>(control); list && input.size() > 1) {
-            if (const QList<QListWidgetItem*> found = list->findItems(input.at(1), Qt::MatchExactly); !found.isEmpty())
-                list->select(list->row(found.first()));
-        } else if (auto* option = qobject_cast<OptionButton*>(control))
-            option->select();
-        else if (auto* button = qobject_cast<Button*>(control))
-            button->click();
-        settle();
-    }
-    if (!alive)
-        return;
-    if (auto* calcola = window->findChild<Button*>(QStringLiteral("cmdcalcola")); calcola && calcola->isEnabled())
-        calcola->click();
-    settle();
-}
-
 QString nameOf(QWidget* w)
 {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
@@ -151,7 +96,7 @@ private slots:
             QVERIFY(window);
             QPointer<CalcWindow> alive(window);
             if (computed)
-                computeWith(window, validRow(form));
+                fillValidRow(window, firstValidRow(QStringLiteral(VELSARINO_SCENARIO_DIR), form));
             if (!alive || !WindowManager::instance().find(form) && form != QLatin1String("FRMVELSARINO"))
                 break;
             const QString state = computed ? QStringLiteral("computed: ") : QStringLiteral("opened: ");
@@ -192,7 +137,7 @@ private slots:
         QVERIFY(window);
         QPointer<CalcWindow> alive(window);
         if (form != QLatin1String("FRMVELSARINO"))
-            computeWith(window, validRow(form));
+            fillValidRow(window, firstValidRow(QStringLiteral(VELSARINO_SCENARIO_DIR), form));
         if (!alive)
             QSKIP("the window closes itself as it computes");
         HandlerContext::run([&] { window->focusFirstControl(); });

@@ -227,67 +227,6 @@ QStringList edgeFaults(CalcWindow* window)
     return faults;
 }
 
-// The first `valid` line of the window's own scenario file: the inputs it computes from.
-QList<QStringList> validRow(const QString& form)
-{
-    QFile f(QDir(QStringLiteral(VELSARINO_SCENARIO_DIR)).filePath(form + QStringLiteral(".txt")));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QTextStream in(&f);
-    in.setEncoding(QStringConverter::Utf8);
-    while (!in.atEnd()) {
-        const std::optional<QStringList> words = splitScenarioLine(in.readLine().trimmed());
-        if (!words || words->isEmpty() || words->at(0) != QLatin1String("valid"))
-            continue;
-        QList<QStringList> row;
-        for (int i = 1; i < words->size(); ++i) {
-            QStringList input{words->at(i)};
-            if (i + 1 < words->size() && isQuoted(words->at(i + 1)))
-                input << unquoted(words->at(++i));
-            row << input;
-        }
-        return row;
-    }
-    return {};
-}
-
-// Fills the window with its valid row, as the user would, and presses CALCOLA where it has one.
-void compute(const QPointer<CalcWindow>& window, const QList<QStringList>& row)
-{
-    const auto usable = [&window](QWidget* w) { return window && w && w->isVisibleTo(window) && w->isEnabled(); };
-    for (const QStringList& input : row) {
-        if (!window)
-            return;
-        QWidget* w = window->findChild<QWidget*>(input.at(0));
-        if (!usable(w))
-            continue;
-        HandlerContext::run([&] { window->focusTo(w); });
-        if (input.size() == 1) {
-            if (auto* option = qobject_cast<OptionButton*>(w); option && option->isChecked())
-                continue;
-            if (auto* b = qobject_cast<QAbstractButton*>(w))
-                b->click();
-            else if (auto* l = qobject_cast<Label*>(w))
-                l->click();
-        } else if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->findText(input.at(1)) >= 0) {
-            combo->setCurrentIndex(combo->findText(input.at(1)));
-            emit combo->activated(combo->currentIndex());
-        } else if (auto* list = qobject_cast<QListWidget*>(w)) {
-            const QList<QListWidgetItem*> items = list->findItems(input.at(1), Qt::MatchExactly);
-            if (!items.isEmpty())
-                list->setCurrentItem(items.front());
-        } else if (auto* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(w)) {
-            typeText(edit, input.at(1));
-        }
-        settle();
-    }
-    if (!window)
-        return;
-    if (auto* calcola = window->findChild<QPushButton*>(QStringLiteral("cmdcalcola")); usable(calcola))
-        calcola->click();
-    settle();
-}
-
 // Long results: the longest texts the formatters write for a value around 1E15, and a value of
 // 1E300 written in full.
 QStringList longResults()
@@ -777,7 +716,7 @@ private slots:
     void computedWindowKeepsClearOfTheEdge()
     {
         QFETCH(QString, form);
-        const QList<QStringList> row = validRow(form);
+        const QList<QStringList> row = firstValidRow(QStringLiteral(VELSARINO_SCENARIO_DIR), form);
         if (row.isEmpty())
             QSKIP("no valid row: the window does not compute");
         WindowManager& manager = WindowManager::instance();
@@ -785,7 +724,7 @@ private slots:
         settle();
         QVERIFY(window);
         QPointer<CalcWindow> alive(window);
-        compute(window, row);
+        fillValidRow(window, row);
         const QStringList faults = alive ? edgeFaults(window) : QStringList();
         manager.closeAll();
         freshMainWindow();
@@ -841,7 +780,7 @@ private slots:
         if (form == QLatin1String("FRMVELSARINO")) {
             faults << lookFaults(manager.mainWindow(), QStringLiteral("opened"));
         } else {
-            const QList<QStringList> row = validRow(form);
+            const QList<QStringList> row = firstValidRow(QStringLiteral(VELSARINO_SCENARIO_DIR), form);
             auto open = [&] {
                 manager.closeAll();
                 freshMainWindow();
@@ -856,7 +795,7 @@ private slots:
             for (Picture* p : window->findChildren<Picture*>())
                 if (shownIn(p, window))
                     pictures << p->objectName();
-            compute(window, row);
+            fillValidRow(window, row);
             if (manager.find(form))
                 faults << lookFaults(window, QStringLiteral("computed"));
             for (const QString& name : pictures) {
@@ -866,7 +805,7 @@ private slots:
                 settle();
                 if (!manager.find(form))
                     continue;
-                compute(window, row);
+                fillValidRow(window, row);
                 if (manager.find(form))
                     faults << lookFaults(window, QStringLiteral("after %1").arg(name));
             }
