@@ -1,5 +1,7 @@
 #include "accessibility.h"
 
+#include "drawingtexts.h"
+
 // The controls are known here by the toolkit's classes and by the names of ours, so that the
 // controls, which report their changes here, need nothing of this back.
 
@@ -274,8 +276,10 @@ void prepareWindow(QWidget* window)
             if (!isReachable(l) && isAppended(l))
                 appended << l;
         } else if (isPicture(w)) {
-            if (w->accessibleName().isEmpty())
-                w->setAccessibleName(QStringLiteral("Schema: ") + title);
+            if (w->accessibleName().isEmpty()) {
+                const QString text = drawingText(window->objectName(), w->objectName());
+                w->setAccessibleName(text.isEmpty() ? QStringLiteral("Schema: ") + title : text);
+            }
             if (isAppended(w))
                 appended << w;
         }

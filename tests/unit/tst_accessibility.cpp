@@ -8,6 +8,7 @@
 #include "app/menutree.h"
 #include "common/accessibility.h"
 #include "common/calcwindow.h"
+#include "common/drawingtexts.h"
 #include "common/handlers.h"
 #include "common/registry.h"
 #include "common/windowmanager.h"
@@ -86,6 +87,27 @@ private slots:
         for (const QString& form : forms)
             QTest::newRow(form.toUtf8().constData()) << form;
     }
+    // Every drawing says in its own words what it shows, not only the window's title.
+    void everyDrawingIsDescribed()
+    {
+        QStringList missing;
+        WindowManager& manager = WindowManager::instance();
+        for (const QString& form : WindowRegistry::forms()) {
+            CalcWindow* window = manager.open(form, menuShowing(form).value_or(ShowAs::Modeless), manager.mainWindow());
+            settle();
+            if (!window)
+                continue;
+            for (Drawing* d : window->findChildren<Drawing*>())
+                if (d->window() == window && drawingText(form, d->objectName()).isEmpty()
+                    && d->accessibleName().startsWith(QLatin1String("Schema: ")))
+                    missing << form + QLatin1Char('.') + d->objectName();
+            manager.closeAll();
+            freshMainWindow();
+        }
+        messages->clear();
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("drawings without words: ") + missing.join(QStringLiteral(", "))));
+    }
+
     // As the window opens and after it has computed from its valid row.
     void everyStopIsNamed()
     {
