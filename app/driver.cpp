@@ -251,6 +251,13 @@ DriveResult WindowDriver::findWidget(const QString& name, QWidget** found)
     return std::nullopt;
 }
 
+DriveResult WindowDriver::findUsable(const QString& name, QWidget** found)
+{
+    if (auto f = findWidget(name, found))
+        return f;
+    return usable(*found, name);
+}
+
 DriveResult WindowDriver::notBlocked(QWidget* window)
 {
     QWidget* modal = QApplication::activeModalWidget();
@@ -362,14 +369,10 @@ DriveResult WindowDriver::set(const QString& name, const QString& text)
 
 DriveResult WindowDriver::click(const QString& name, const std::optional<QString>& item)
 {
-    QObject* object = nullptr;
-    if (auto f = findControl(name, &object))
+    QWidget* widget = nullptr;
+    if (auto f = findUsable(name, &widget))
         return f;
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget)
-        return DriveFailure{QStringLiteral("%1 to be a control").arg(name), QStringLiteral("something else")};
-    if (auto f = usable(widget, name))
-        return f;
+    QObject* object = widget;
     if (auto* option = dynamic_cast<OptionButton*>(object)) {
         HandlerContext::run([&] { current_->focusTo(option); });
         if (!option->isChecked())
@@ -458,13 +461,8 @@ DriveResult WindowDriver::choose(const QString& name, int index)
 
 DriveResult WindowDriver::focus(const QString& name)
 {
-    QObject* object = nullptr;
-    if (auto f = findControl(name, &object))
-        return f;
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget)
-        return DriveFailure{QStringLiteral("%1 to be a control").arg(name), QStringLiteral("something else")};
-    if (auto f = usable(widget, name))
+    QWidget* widget = nullptr;
+    if (auto f = findUsable(name, &widget))
         return f;
     HandlerContext::run([&] { current_->focusTo(widget); });
     return std::nullopt;
@@ -472,13 +470,8 @@ DriveResult WindowDriver::focus(const QString& name)
 
 DriveResult WindowDriver::key(const QString& name, const QString& keyName)
 {
-    QObject* object = nullptr;
-    if (auto f = findControl(name, &object))
-        return f;
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget)
-        return DriveFailure{QStringLiteral("%1 to be a control").arg(name), QStringLiteral("something else")};
-    if (auto f = usable(widget, name))
+    QWidget* widget = nullptr;
+    if (auto f = findUsable(name, &widget))
         return f;
     QString text;
     const int key = keyOf(keyName, &text);

@@ -84,6 +84,8 @@ public:
     DriveResult notBlocked(QWidget* window);
     // Fails when the control is hidden, disabled or behind a modal window.
     DriveResult usable(QWidget* control, const QString& name);
+    // The control by its name, found and usable.
+    DriveResult findUsable(const QString& name, QWidget** found);
 
     // Chooses a menu entry of the main window by its captions; the window it opens becomes current.
     DriveResult menu(const QStringList& path);

@@ -75,6 +75,13 @@ QStringList namesIn(const QJsonArray& array)
     return names;
 }
 
+// A file of these bytes, as a spreadsheet saves it.
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 class TestCli : public QObject {
@@ -288,10 +295,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("casi.csv"));
-        QFile csv(path);
-        QVERIFY(csv.open(QIODevice::WriteOnly));
-        csv.write("txtinduttanza,txtcapacit\xc3\xa0,--press\r\n10,100,cmdcalcola\r\n,,cmdcalcola\r\n1.5,47,cmdcalcola\r\n");
-        csv.close();
+        QVERIFY(writeFile(path, "txtinduttanza,txtcapacit\xc3\xa0,--press\r\n10,100,cmdcalcola\r\n,,cmdcalcola\r\n1.5,47,cmdcalcola\r\n"));
         const Run run = velsarino({"--calc", "frmrisonanza", "--batch", path, "--settings", "it"});
         QCOMPARE(run.status, 1);
         QVERIFY(run.rawOut.startsWith("\xef\xbb\xbf"));
@@ -325,10 +329,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("virgola.csv"));
-        QFile csv(path);
-        QVERIFY(csv.open(QIODevice::WriteOnly));
-        csv.write("txtinduttanza,txtcapacit\xc3\xa0,--press\n10,100,cmdcalcola\n\"7,1\",100,cmdcalcola\n");
-        csv.close();
+        QVERIFY(writeFile(path, "txtinduttanza,txtcapacit\xc3\xa0,--press\n10,100,cmdcalcola\n\"7,1\",100,cmdcalcola\n"));
         const Run run = velsarino({"--calc", "frmrisonanza", "--batch", path});
         QCOMPARE(run.status, 2);
         QVERIFY2(run.err.contains(QStringLiteral("row 3, column 1 (txtinduttanza): \"7,1\" holds a comma")), qPrintable(run.err));
@@ -340,10 +341,7 @@ private slots:
         // The contact potentials are listed with Italian commas: an item is chosen as it stands.
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("metalli.csv"));
-        QFile csv(path);
-        QVERIFY(csv.open(QIODevice::WriteOnly));
-        csv.write("cbocontatto\n\"RAME                    0,00\"\n");
-        csv.close();
+        QVERIFY(writeFile(path, "cbocontatto\n\"RAME                    0,00\"\n"));
         const Run run = velsarino({"--calc", "frmddpcontatto", "--batch", path});
         QVERIFY2(run.status == 0, qPrintable(run.err));
         QVERIFY2(run.out.contains(QStringLiteral("\"RAME                    0,00\"")), qPrintable(run.out));
@@ -359,10 +357,7 @@ private slots:
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("bobine.csv"));
-        QFile csv(path);
-        QVERIFY(csv.open(QIODevice::WriteOnly));
-        csv.write("Option1,txtinput,txtdiametro,txtlunghezza,--press\n1,20,20,30,cmdcalcola\n");
-        csv.close();
+        QVERIFY(writeFile(path, "Option1,txtinput,txtdiametro,txtlunghezza,--press\n1,20,20,30,cmdcalcola\n"));
         const Run batch = velsarino({"--calc", "frmbobine", "--batch", path, "--settings", "it"});
         QVERIFY2(batch.status == 0, qPrintable(batch.err));
         QVERIFY2(batch.out.contains(QStringLiteral("1,20,20,30,cmdcalcola,\"µHenry :   4,06\"")), qPrintable(batch.out));
