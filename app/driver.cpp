@@ -424,18 +424,28 @@ void select(CalcWindow* window, QWidget* widget, int index)
 }
 } // namespace
 
-DriveResult WindowDriver::choose(const QString& name, const QString& item)
+DriveResult WindowDriver::findItems(const QString& name, QWidget** found, QStringList* items)
 {
     QObject* object = nullptr;
     if (auto f = findControl(name, &object))
         return f;
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (auto f = usable(widget, name))
+    *found = qobject_cast<QWidget*>(object);
+    if (auto f = usable(*found, name))
         return f;
-    const std::optional<QStringList> items = itemsOf(object);
-    if (!items)
+    const std::optional<QStringList> listed = itemsOf(object);
+    if (!listed)
         return DriveFailure{QStringLiteral("%1 to be a combo or a list").arg(name), QStringLiteral("another control")};
-    const int index = int(items->indexOf(item));
+    *items = *listed;
+    return std::nullopt;
+}
+
+DriveResult WindowDriver::choose(const QString& name, const QString& item)
+{
+    QWidget* widget = nullptr;
+    QStringList items;
+    if (auto f = findItems(name, &widget, &items))
+        return f;
+    const int index = int(items.indexOf(item));
     if (index < 0)
         return DriveFailure{QStringLiteral("an item %1 in %2").arg(shown(item), name), QStringLiteral("none")};
     select(current_, widget, index);
@@ -444,17 +454,12 @@ DriveResult WindowDriver::choose(const QString& name, const QString& item)
 
 DriveResult WindowDriver::choose(const QString& name, int index)
 {
-    QObject* object = nullptr;
-    if (auto f = findControl(name, &object))
+    QWidget* widget = nullptr;
+    QStringList items;
+    if (auto f = findItems(name, &widget, &items))
         return f;
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (auto f = usable(widget, name))
-        return f;
-    const std::optional<QStringList> items = itemsOf(object);
-    if (!items)
-        return DriveFailure{QStringLiteral("%1 to be a combo or a list").arg(name), QStringLiteral("another control")};
-    if (index < 0 || index >= items->size())
-        return DriveFailure{QStringLiteral("an item #%1").arg(index), QStringLiteral("%1 items").arg(items->size())};
+    if (index < 0 || index >= items.size())
+        return DriveFailure{QStringLiteral("an item #%1").arg(index), QStringLiteral("%1 items").arg(items.size())};
     select(current_, widget, index);
     return std::nullopt;
 }

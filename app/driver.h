@@ -86,6 +86,8 @@ public:
     DriveResult usable(QWidget* control, const QString& name);
     // The control by its name, found and usable.
     DriveResult findUsable(const QString& name, QWidget** found);
+    // A combo or a list by its name, usable, with its items.
+    DriveResult findItems(const QString& name, QWidget** found, QStringList* items);
 
     // Chooses a menu entry of the main window by its captions; the window it opens becomes current.
     DriveResult menu(const QStringList& path);

@@ -653,3 +653,13 @@ void fillValidRow(const QPointer<CalcWindow>& window, const QList<QStringList>& 
         calcola->click();
     settle();
 }
+
+CalcWindow* openAsMenuDoes(const QString& form)
+{
+    WindowManager& manager = WindowManager::instance();
+    CalcWindow* window = form == QLatin1String("FRMVELSARINO")
+        ? manager.mainWindow()
+        : manager.open(form, menuShowing(form).value_or(ShowAs::Modeless), manager.mainWindow());
+    settle();
+    return window;
+}

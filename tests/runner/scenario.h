@@ -69,4 +69,6 @@ QList<QStringList> firstValidRow(const QString& folder, const QString& form);
 // Fills the window with such a row as the user would (fields typed key by key, items chosen,
 // options and buttons clicked) and presses CALCOLA where it has one. Stops if the window closes.
 void fillValidRow(const QPointer<CalcWindow>& window, const QList<QStringList>& row);
+// Opens a window as its menu entry does (the main window for FRMVELSARINO) and lets it settle.
+CalcWindow* openAsMenuDoes(const QString& form);
 

@@ -51,16 +51,6 @@ QList<QWidget*> tabStops(CalcWindow* window)
 
 QString described(const QWidget* w) { return w->objectName().isEmpty() ? QString::fromUtf8(w->metaObject()->className()) : w->objectName(); }
 
-CalcWindow* openWindow(const QString& form)
-{
-    WindowManager& manager = WindowManager::instance();
-    CalcWindow* window = form == QLatin1String("FRMVELSARINO")
-        ? manager.mainWindow()
-        : manager.open(form, menuShowing(form).value_or(ShowAs::Modeless), manager.mainWindow());
-    settle();
-    return window;
-}
-
 } // namespace
 
 class TestAccessibility : public QObject {
@@ -114,7 +104,7 @@ private slots:
         QFETCH(QString, form);
         QStringList faults;
         for (const bool computed : {false, true}) {
-            CalcWindow* window = openWindow(form);
+            CalcWindow* window = openAsMenuDoes(form);
             QVERIFY(window);
             QPointer<CalcWindow> alive(window);
             if (computed)
@@ -155,7 +145,7 @@ private slots:
     void tabGoesRoundOnce()
     {
         QFETCH(QString, form);
-        CalcWindow* window = openWindow(form);
+        CalcWindow* window = openAsMenuDoes(form);
         QVERIFY(window);
         QPointer<CalcWindow> alive(window);
         if (form != QLatin1String("FRMVELSARINO"))
@@ -213,7 +203,7 @@ private slots:
     // the first result (a change of description that the screen reader hears).
     void calculationIsAnnounced()
     {
-        CalcWindow* window = openWindow(QStringLiteral("frmrisonanza"));
+        CalcWindow* window = openAsMenuDoes(QStringLiteral("frmrisonanza"));
         QVERIFY(window);
         auto* calcola = window->findChild<Button*>(QStringLiteral("cmdcalcola"));
         window->findChild<TextBox*>(QStringLiteral("txtinduttanza"))->setText(QStringLiteral("10"));
@@ -246,7 +236,7 @@ private slots:
     // Return and Space both press a button; the cursor keys move in an option group and run its Click.
     void keysPressAndChoose()
     {
-        CalcWindow* window = openWindow(QStringLiteral("frmrisonanza"));
+        CalcWindow* window = openAsMenuDoes(QStringLiteral("frmrisonanza"));
         QVERIFY(window);
         auto* calcola = window->findChild<Button*>(QStringLiteral("cmdcalcola"));
         QVERIFY(window->findChild<TextBox*>(QStringLiteral("txtinduttanza"))->text().isEmpty());
@@ -265,7 +255,7 @@ private slots:
 
     void optionGroupIsOneStop()
     {
-        CalcWindow* window = openWindow(QStringLiteral("frmleggediohm"));
+        CalcWindow* window = openAsMenuDoes(QStringLiteral("frmleggediohm"));
         QVERIFY(window);
         QList<OptionButton*> options;
         for (OptionButton* o : window->findChildren<OptionButton*>())
@@ -300,7 +290,7 @@ private slots:
     void pictureChoosesByKey()
     {
         for (const QString& form : {QStringLiteral("frmpassabasso"), QStringLiteral("frmpassaalto")}) {
-            CalcWindow* window = openWindow(form);
+            CalcWindow* window = openAsMenuDoes(form);
             QVERIFY(window);
             auto* picture = window->findChild<Picture*>(QStringLiteral("Image1"));
             QVERIFY(picture);

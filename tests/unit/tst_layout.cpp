@@ -661,10 +661,7 @@ private slots:
     {
         QFETCH(QString, form);
         WindowManager& manager = WindowManager::instance();
-        CalcWindow* window = form == QLatin1String("FRMVELSARINO")
-            ? manager.mainWindow()
-            : manager.open(form, menuShowing(form).value_or(ShowAs::Modeless), manager.mainWindow());
-        settle();
+        CalcWindow* window = openAsMenuDoes(form);
         QVERIFY(window);
         QStringList faults;
         const QList<QWidget*> controls = window->client()->findChildren<QWidget*>();
@@ -740,10 +737,7 @@ private slots:
     {
         QFETCH(QString, form);
         WindowManager& manager = WindowManager::instance();
-        CalcWindow* window = form == QLatin1String("FRMVELSARINO")
-            ? manager.mainWindow()
-            : manager.open(form, menuShowing(form).value_or(ShowAs::Modeless), manager.mainWindow());
-        settle();
+        CalcWindow* window = openAsMenuDoes(form);
         QVERIFY(window);
         QStringList faults;
         for (Label* l : window->findChildren<Label*>()) {
@@ -824,10 +818,7 @@ private slots:
     {
         QFETCH(QString, form);
         WindowManager& manager = WindowManager::instance();
-        CalcWindow* window = form == QLatin1String("FRMVELSARINO")
-            ? manager.mainWindow()
-            : manager.open(form, menuShowing(form).value_or(ShowAs::Modeless), manager.mainWindow());
-        settle();
+        CalcWindow* window = openAsMenuDoes(form);
         QVERIFY(window);
         QStringList faults;
         for (const QList<Label*>& column : resultColumns(window)) {
